@@ -1,0 +1,29 @@
+// The texts and raw data of the resource library, by number and name. Each library contributes its own, in the words of
+// templates.hpp.
+#pragma once
+
+#include "platform/base/base.hpp"
+#include "platform/mollet/mollet.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvane::inline catalogue {
+
+/// The text with this number; empty when it is missing.
+const std::string& loadString(StringId id);
+
+/// The text with this number, used as a format.
+template <class... Arguments>
+std::string formatString(StringId id, const Arguments&... arguments)
+{
+    return tsprintfNT(loadString(id), arguments...);
+}
+
+enum class DataType { menuHelp = 1000, helpIndex = 1001 };
+
+/// A block of bytes, by a name in any case. It lasts as long as the program.
+std::optional<std::string_view> findData(DataType type, std::string_view name);
+
+} // namespace torvane::inline catalogue

@@ -1,0 +1,145 @@
+// The numbers of the menu and tool-bar commands, which are events too. A name ending in _KEY is the same command
+// given from the keyboard.
+#pragma once
+
+#include "platform/hovrel/events.hpp"
+
+namespace torvane::inline hovrel {
+
+enum : EventId {
+    // File
+    ID_NEW = 7079,
+    ID_OPEN = 7080,
+    ID_RELOAD = 7084,
+    ID_SAVE = 7082,
+    ID_SAVE_AS = 7083,
+    ID_IMPORT = 7078,
+    ID_EXPORT = 7109,
+    ID_TITLE = 7127,
+    ID_PRINT_SETUP = 7087,
+    ID_PRINT = 7086,
+    ID_EXIT = 7000,
+    ID_EXIT_KEY = 7144,
+    ID_RECENT_1 = 6001,
+    ID_RECENT_2 = 6002,
+    ID_RECENT_3 = 6003,
+    ID_RECENT_4 = 6004,
+    ID_RECENT_5 = 6005,
+
+    // Edit
+    ID_CUT = 7090,
+    ID_COPY = 7091,
+    ID_PASTE = 7092,
+    ID_DELETE = 7093,
+    ID_CLIP_TO_MEMORY = 7063,
+    ID_CLIP_TO_FILE = 7064,
+    ID_GRAB_WINDOW = 7110,
+    ID_POINTER = 7057,
+    ID_QUERY = 7061,
+    ID_GROUP = 7038,
+    ID_UNGROUP = 7071,
+    ID_FIX = 7034,
+    ID_UNFIX = 7070,
+
+    // View
+    ID_REFRESH = 7065,
+    ID_REFRESH_KEY = 7146,
+    ID_ZOOM_FIT = 7074,
+    ID_ZOOM_FRAME = 7035,
+    ID_ZOOM_IN = 7032,
+    ID_ZOOM_OUT = 7023,
+    ID_ZOOM_IN_AT = 7075,
+    ID_ZOOM_IN_AT_KEY = 7147,
+    ID_ZOOM_OUT_AT = 7076,
+    ID_ZOOM_OUT_AT_KEY = 7148,
+    ID_CENTRE_VIEW = 7073,
+    ID_CENTRE_VIEW_KEY = 7145,
+    ID_PREVIOUS_VIEW = 7060,
+    ID_VIEWS = 7114,
+    ID_DISPLAY = 7030,
+    ID_SHEET = 7115,
+
+    // Add
+    ID_ADD_COMPONENT = 7003,
+    ID_ADD_DOC_SYMBOL = 7118,
+    ID_ADD_EDGE_CONNECTOR = 7120,
+    ID_ADD_SIGNAL_CONNECTOR = 7119,
+    ID_ADD_TEST_POINT = 7121,
+    ID_ADD_CONNECTION = 7004,
+    ID_ADD_PIN = 7122,
+    ID_ADD_ORIGIN = 7124,
+    ID_ADD_TEXT = 7014,
+    ID_ADD_ATTRIBUTE = 7108,
+    ID_ADD_DIMENSION = 7005,
+    ID_ADD_RECTANGLE = 7010,
+    ID_ADD_CIRCLE = 7002,
+    ID_ADD_POLYGON = 7009,
+
+    // Actions
+    ID_MOVE = 7053,
+    ID_ROTATE = 7067,
+    ID_MIRROR = 7050,
+    ID_EDIT_SEGMENT = 7107,
+    ID_MODIFY_ARC = 7052,
+    ID_ARC_TO_LINE = 7016,
+    ID_MITRE = 7051,
+    ID_FILLET = 7033,
+    ID_NECK = 7054,
+    ID_UNROUTE = 7135,
+    ID_HIGHLIGHT_NETS = 7130,
+    ID_RENUMBER_PINS = 7128,
+
+    // Libraries
+    ID_COMPONENT_LIBRARY = 7136,
+    ID_SYMBOL_LIBRARY = 7137,
+    ID_DOC_LIBRARY = 7138,
+    ID_PARTS_LIBRARY = 7139,
+
+    // Settings
+    ID_ASSIGNMENTS = 7017,
+    ID_DEFAULTS = 7123,
+    ID_LAYERS = 7106,
+    ID_GRIDS = 7037,
+    ID_UNITS = 7072,
+    ID_ATTRIBUTE_NAMES = 7126,
+    ID_PREFERENCES = 7059,
+
+    // Tools
+    ID_RULE_CHECK = 7028,
+    ID_CONNECTION_CHECK = 7022,
+    ID_CONNECTION_LENGTH = 7129,
+    ID_RECONNECT = 7062,
+    ID_MERGE_CONNECTIONS = 7143,
+    ID_SWAP = 7036,
+    ID_RENAME_BY_POSITION = 7021,
+    ID_RENAME_BY_LIST = 7140,
+    ID_AUTO_PLACE = 7018,
+    ID_MAXIMISE_COPPER = 7049,
+    ID_BATCH_ROUTER = 7019,
+    ID_ROUTE_EDITOR = 7113,
+    ID_EXPORT_TO_ROUTER = 7112,
+    ID_IMPORT_ROUTES = 7111,
+
+    // Output
+    ID_ARTWORK = 7058,
+    ID_POWER_PLANE = 7132,
+    ID_NC_DRILL = 7134,
+    ID_DRILL_DRAWING = 7133,
+    ID_CHECK_PLOT = 7131,
+    ID_OUTPUT_SPOOL = 7142,
+    ID_DESIGN_REFERENCE = 7141,
+    ID_PARTS_LIST = 7056,
+    ID_BOARD_STATUS = 7020,
+
+    // Help
+    ID_HELP_CONTENTS = 7097,
+    ID_HELP_CONTEXT = 7105,
+    ID_HELP_TOOLS = 7100,
+    ID_HELP_MENUS = 7099,
+    ID_HELP_KEYS = 7101,
+    ID_HELP_TYPED = 7102,
+    ID_HELP_GLOSSARY = 7104,
+    ID_ABOUT = 7098,
+};
+
+} // namespace torvane::inline hovrel

@@ -1,0 +1,47 @@
+// Every test runs in a process of its own, inside a fresh folder that also holds its profile and its libraries.
+#pragma once
+
+#include "platform/base/base.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace torvane::test {
+
+using namespace ::testing;
+
+/// The absolute path of a name in the test's folder, which is also the current directory.
+std::string pathOf(std::string_view name);
+
+/// Writes a file in the test's folder, making the folders above it, and gives its path.
+std::string writeText(std::string_view name, std::string_view content);
+
+/// The bytes of a file; a missing one fails the test.
+std::string readText(const std::string& path);
+
+/// While it lasts, a write that would take any file beyond this size fails as on a full disc.
+class FullDisc : Pinned {
+public:
+    explicit FullDisc(std::size_t room = 0);
+    ~FullDisc();
+};
+
+} // namespace torvane::test
+
+namespace torvane::inline base {
+
+inline void PrintTo(const DsPoint& point, std::ostream* out)
+{
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
+inline void PrintTo(const DsRect& rect, std::ostream* out)
+{
+    *out << '(' << rect.xmin << ", " << rect.ymin << ")-(" << rect.xmax << ", " << rect.ymax << ')';
+}
+
+} // namespace torvane::inline base
