@@ -1,0 +1,99 @@
+// Case, blanks, pieces and numbers of 8-bit strings.
+
+#include "mollet.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace torvane::inline mollet {
+namespace {
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string mapped(std::string_view text, char (*map)(char))
+{
+    std::string result{text};
+    std::ranges::transform(result, result.begin(), map);
+    return result;
+}
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::string toUpper(std::string_view text)
+{
+    return mapped(text, upper);
+}
+
+std::string toLower(std::string_view text)
+{
+    return mapped(text, lower);
+}
+
+int compareIgnoringCase(std::string_view a, std::string_view b)
+{
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (const int step = static_cast<unsigned char>(lower(a[i])) - static_cast<unsigned char>(lower(b[i])))
+            return step;
+    return (a.size() > b.size()) - (a.size() < b.size());
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && compareIgnoringCase(a, b) == 0;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
+}
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::optional<std::int32_t> parseInteger(std::string_view text)
+{
+    return parseWhole<std::int32_t>(text);
+}
+
+std::optional<double> parseReal(std::string_view text)
+{
+    return parseWhole<double>(text);
+}
+
+} // namespace torvane::inline mollet
