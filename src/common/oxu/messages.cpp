@@ -1,0 +1,74 @@
+// Numbered messages, and the two routines that can receive them: the standard output and the collector.
+#include "common/oxu/collection.hpp"
+#include "common/oxu/ids.hpp"
+#include "common/oxu/oxu.hpp"
+#include "platform/catalogue/catalogue.hpp"
+
+#include <cstdio>
+
+namespace torvane::inline oxu {
+namespace {
+
+constexpr int stringsPerModule = 1000;
+
+std::string withPrefix(std::string_view text, Severity severity)
+{
+    static constexpr std::pair<Severity, StringId> prefixes[] = {
+        {Severity::finding, str::findingPrefix}, {Severity::fatal, str::fatalPrefix},
+        {Severity::severe, str::severePrefix},   {Severity::error, str::errorPrefix},
+        {Severity::warning, str::warningPrefix}, {Severity::note, str::notePrefix},
+    };
+    for (const auto& [candidate, prefix] : prefixes)
+        if (candidate == severity)
+            return loadString(prefix) + std::string{text};
+    return std::string{text};
+}
+
+void printMessage(std::string_view text, Severity severity)
+{
+    std::puts(withPrefix(text, severity).c_str());
+}
+
+struct Channel {
+    MessageOutput output = printMessage;
+    std::vector<std::string> collected;
+} channel;
+
+void collectMessage(std::string_view text, Severity severity)
+{
+    channel.collected.push_back(withPrefix(text.substr(0, text.find_first_of("\r\n")), severity));
+}
+
+} // namespace
+
+bool OXUvaOutputMessage(StringId message, Severity severity, FormatArguments arguments)
+{
+    const std::string& format = loadString(message);
+    if (format.empty()) {
+        const int number = message % stringsPerModule;
+        channel.output(tsprintfNT("OXU: Bad Resource ID %d-%d", message - number, number), severity);
+        return false;
+    }
+    channel.output(vtsprintfNT(format, arguments), severity);
+    if (severity == Severity::fatal)
+        OXUfatalError(message);
+    return true;
+}
+
+MessageOutput OXUsetErrOutput(MessageOutput output)
+{
+    return std::exchange(channel.output, output);
+}
+
+void OXUinitBrowser()
+{
+    channel.output = collectMessage;
+    channel.collected.clear();
+}
+
+std::vector<std::string> takeCollectedMessages()
+{
+    return std::exchange(channel.collected, {});
+}
+
+} // namespace torvane::inline oxu
