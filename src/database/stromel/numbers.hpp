@@ -395,6 +395,28 @@ enum : ErrorCode {
     OldComponentLibrary = moduleError(databaseModule, 0x26),
     OldSymbolLibrary = moduleError(databaseModule, 0x27),
     OldDocSymbolLibrary = moduleError(databaseModule, 0x28),
+    NoDesign = moduleError(databaseModule, 0x30),
+    TooManyDesigns,
+    NoSuchItem, ///< Also a net, definition, part, group, net class, grid or view.
+    NoSuchLayer,
+    NoSuchCode,
+    BadValue,
+    BadName, ///< Empty or too long.
+    NameInUse,
+    StillInUse,
+    Predefined,
+    TableFull,
+    NoDefault,
+    BadNumber,
+    BadAngle,
+    BadShape,
+    BadPinNumbering,
+    ForeignFile,
+    DamagedFile,
+    NewerFile,
+    NoLibraryOpen,
+    LibraryReadOnly,
+    NotInLibrary,
 };
 }
 
