@@ -1,0 +1,139 @@
+// Files, their failures and their names.
+
+#include "platform/drevak/drevak.hpp"
+#include "support/sandbox/sandbox.hpp"
+
+#include <filesystem>
+
+namespace torvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TextFile, GivesWholeLinesAndThenTheEnd)
+{
+    const std::string longLine(100'000, 'x');
+    File file = openTextFile(writeText("a", "  one\r\n\n" + longLine + "\nlast"), FileMode::read);
+    std::vector<std::string> lines;
+    for (std::string line; readTextFile(file, line);)
+        lines.push_back(line);
+    EXPECT_THAT(lines, ElementsAre("  one", "", longLine, "last"));
+    EXPECT_EQ(getLastError(), SystemError::endOfFile);
+}
+
+TEST(TextFile, IsOverwrittenInPlaceAndAppendedTo)
+{
+    File file = openTextFile(writeText("a", "one\ntwo\nthree\n"), FileMode::update);
+    std::string line;
+    readTextFile(file, line);
+    const auto second = saveTextFilePosition(file);
+    readTextFile(file, line);
+    ASSERT_TRUE(restoreTextFilePosition(file, second) && printTextFile(file, "%03d", 2) && closeTextFile(file));
+    file = openTextFile("a", FileMode::append);
+    ASSERT_TRUE(printTextFile(file, "four"));
+    EXPECT_EQ(getFileSize(file), 18);
+    ASSERT_TRUE(printTextFile(file, "!") && copyFile("a", "b"));
+    EXPECT_EQ(readText("b"), "one\n002\nthree\nfour!");
+}
+
+TEST(Failure, SaysWhatIsMissing)
+{
+    fs::create_directory("folder");
+    const std::pair<std::string, ErrorCode> cases[] = {{"folder/none", SystemError::fileNotFound},
+                                                       {"none/none", SystemError::pathNotFound},
+                                                       {"folder", SystemError::accessDenied},
+                                                       {std::string(300, 'n'), SystemError::invalidName}};
+    for (const auto& [path, code] : cases) {
+        EXPECT_FALSE(openFile(path, FileMode::read));
+        EXPECT_EQ(getLastError(), code) << path;
+    }
+    EXPECT_EQ(fileExists("none/none"), false);
+    EXPECT_EQ(fileExists("folder"), false);
+    EXPECT_EQ(directoryExists("folder"), true);
+    EXPECT_EQ(fileExists(std::string(300, 'n')), std::nullopt);
+
+    File file = openFile(writeText("short", "abc"), FileMode::read);
+    char bytes[4];
+    EXPECT_FALSE(readFile(file, bytes, sizeof bytes));
+    EXPECT_EQ(getLastError(), SystemError::endOfFile);
+}
+
+TEST(Failure, OfAnEarlierWriteFailsTheClose)
+{
+    File file = openFile("a", FileMode::create);
+    {
+        const FullDisc full{10};
+        writeFile(file, std::string(100'000, 'x'));
+    }
+    setLastError(SystemError::none);
+    EXPECT_FALSE(closeFile(file));
+    EXPECT_EQ(getLastError(), SystemError::discFull);
+}
+
+TEST(Replace, LeavesTheOldFileWholeWhenItFails)
+{
+    writeText("board", "old");
+    for (const std::size_t size : {100, 100'000}) {
+        std::optional<FullDisc> full{10};
+        const bool replaced = replaceFile("board", std::string(size, 'x'));
+        full.reset();
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(getLastError(), SystemError::discFull);
+    }
+    EXPECT_THROW(replaceFile("board", [](File&) -> bool { throw std::bad_alloc{}; }), std::bad_alloc);
+    EXPECT_EQ(readText("board"), "old");
+    EXPECT_THAT(listDirectory("."), ElementsAre("board"));
+}
+
+TEST(Replace, KeepsLinksAndPermissions)
+{
+    constexpr auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(writeText("real/board", "old"), ownerOnly);
+    fs::create_symlink("real/board", "link");
+    ASSERT_TRUE(replaceFile("link", "new"));
+    EXPECT_TRUE(isSameFile("link", "real/./board"));
+    EXPECT_EQ(fs::status("real/board").permissions(), ownerOnly);
+    ASSERT_TRUE(copyFile("link", "real/board"));
+    EXPECT_EQ(readText("real/board"), "new");
+}
+
+TEST(Temporary, FileGoesWithItsScopeAndKeepsTheError)
+{
+    std::string path;
+    {
+        const TempFile file;
+        path = file.path;
+        EXPECT_NE(makeTempFile(), path);
+        EXPECT_EQ(fileExists(path), false);
+        ASSERT_TRUE(renameFile(writeText("a", "x"), path));
+        setLastError(SystemError::discFull);
+    }
+    EXPECT_EQ(getLastError(), SystemError::discFull);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(Names, AreTakenApartAndChecked)
+{
+    EXPECT_THAT(decomposeFileName("/a.b/c.d.pcb"), FieldsAre("/a.b/", "c.d", "pcb"));
+    EXPECT_EQ(setFileNameExtension("a.b/c", "rep"), "a.b/c.rep");
+    EXPECT_EQ(composeFileName({"/a", "b", ""}), "/a/b");
+    EXPECT_EQ(getFullFileName("x/../y/./z"), pathOf("y/z"));
+    for (const char* name : {"my board.pcb", "/tmp/a..b"})
+        EXPECT_TRUE(validateFileName(name)) << name;
+    for (const char* name : {"", "a/b", "/a/../b", "..", "/a/", "a\\b", "a\tb"})
+        EXPECT_FALSE(validateFileName(name)) << name;
+    EXPECT_FALSE(validateFileName(std::string(256, 'n')));
+}
+
+TEST(Names, AreFoundInAnyCase)
+{
+    for (const char* name : {"lib/B.LIB", "lib/a[1].lib", "lib/parts.idx", "lib/folder.lib/x"})
+        writeText(name, "");
+    EXPECT_THAT(listDirectory("lib", "*.Lib"), ElementsAre("a[1].lib", "B.LIB"));
+    EXPECT_THAT(listDirectory("lib", "A[?].*"), ElementsAre("a[1].lib"));
+    EXPECT_EQ(resolveFileCase("lib/PARTS.IDX"), "lib/parts.idx");
+    EXPECT_EQ(resolveFileCase("lib/NEW.IDX"), "lib/NEW.IDX");
+}
+
+} // namespace
+} // namespace torvane::test

@@ -1,0 +1,60 @@
+// Formats and the work on strings.
+
+#include "platform/mollet/mollet.hpp"
+#include "support/sandbox/sandbox.hpp"
+
+#include <clocale>
+
+namespace torvane::test {
+namespace {
+
+TEST(Format, ConvertsAsPrintfDoes)
+{
+    EXPECT_EQ(tsprintfNT("%5d|%-5d|%05d|%+d|%.3d", 42, 42, -42, 42, 7), "   42|42   |-0042|+42|007");
+    EXPECT_EQ(tsprintfNT("%6s|%-6s|%.2s|%c|100%%", "ab", std::string{"ab"}, "abc", 'x'), "    ab|ab    |ab|x|100%");
+    EXPECT_EQ(tsprintfNT("%*d|%*d|%.*f|%g", 3, 1, -3, 1, 2, 0.126, 1.5), "  1|1  |0.13|1.5");
+    EXPECT_EQ(tsprintfNT("%ld %lX %u %lld", 0xFFFFFFFFu, -1, -2, 1LL << 40), "-1 FFFFFFFF 4294967294 1099511627776");
+}
+
+TEST(Format, PrintsNothingForAMissingOrUnfitArgument)
+{
+    EXPECT_EQ(tsprintfNT("a%sb%dc%fd%de", 1, "text", 2, 3), "abcd3e");
+    EXPECT_EQ(tsprintfNT("a%nb%s%d%", 1), "ab");
+    EXPECT_LE(tsprintfNT("%99999999999.99999999999f", 1e308).size(), 8192u);
+}
+
+TEST(Numbers, KeepTheDecimalPointUnderAGermanLocale)
+{
+    ASSERT_EQ(std::system("localedef -i de_DE -f ISO-8859-1 ./comma"), 0);
+    setenv("LOCPATH", pathOf("").c_str(), 1);
+    ASSERT_TRUE(std::setlocale(LC_ALL, "comma"));
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    EXPECT_EQ(tsprintfNT("%.2f", 1234.5), "1234.50");
+    EXPECT_EQ(parseReal("1.25"), 1.25);
+    EXPECT_EQ(parseReal("1,25"), std::nullopt);
+    EXPECT_EQ(toUpper("\xE4z"), "\xE4Z");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Numbers, AreReadOnlyWhenTheWholeTextIsOne)
+{
+    EXPECT_EQ(parseInteger(" +12 "), 12);
+    EXPECT_EQ(parseInteger("-2147483648"), INT32_MIN);
+    for (const char* text : {"", " ", "+", "+-1", "1 2", "12a", "1.0", "2147483648"})
+        EXPECT_EQ(parseInteger(text), std::nullopt) << text;
+    for (const char* text : {"inf", "nan", "1e999", "."})
+        EXPECT_EQ(parseReal(text), std::nullopt) << text;
+}
+
+TEST(Strings, CompareInLowerCaseAndSplitKeepingEmptyPieces)
+{
+    EXPECT_LT(compareIgnoringCase("A_", "aB"), 0);
+    EXPECT_LT(compareIgnoringCase("a", "AB"), 0);
+    EXPECT_GT(compareIgnoringCase("\xE4", "z"), 0);
+    EXPECT_FALSE(startsWithIgnoringCase("a", "AB"));
+    EXPECT_THAT(splitAt(",a,,", ','), ElementsAre("", "a", "", ""));
+}
+
+} // namespace
+} // namespace torvane::test
