@@ -1,0 +1,49 @@
+// Serial and parallel ports. COMn is /dev/ttyS(n-1) and LPTn /dev/lp(n-1), unless the profile's [PortDevices] says
+// otherwise.
+#pragma once
+
+#include "platform/base/base.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvane::inline gui {
+
+enum class PortAccess { read, write, both };
+enum class Parity { none, odd, even, mark, space };
+
+struct PortSettings {
+    int baud = 9600;
+    int dataBits = 8;
+    int stopBits = 1;
+    Parity parity = Parity::none;
+    bool xonXoff = false;
+};
+
+/// Reads a text such as "9600,n,8,1" or "9600,e,7,1,x".
+std::optional<PortSettings> parsePortSettings(std::string_view text);
+
+/// A port that is open for us alone; false when it could not be opened.
+class Port : Pinned {
+public:
+    /// The name may end with a colon.
+    Port(std::string_view name, PortAccess access);
+    ~Port();
+
+    explicit operator bool() const { return descriptor >= 0; }
+    bool isSerial() const;
+    std::optional<PortSettings> getSettings() const;
+    bool configure(const PortSettings& settings);
+    /// Writes what the port takes within the time, and gives the number of bytes.
+    std::optional<std::size_t> write(std::string_view bytes, int milliseconds);
+    /// Gives at least one byte, or fails with `timeOut`.
+    std::optional<std::string> read(std::size_t most, int milliseconds = 5000);
+    /// Waits until everything written has left.
+    bool drain();
+
+private:
+    int descriptor = -1;
+};
+
+} // namespace torvane::inline gui
