@@ -61,60 +61,61 @@ int signOf(int difference)
 
 bool validRefName(std::string_view name)
 {
-    return fits(name, NameLimit::reference, NameError::refNameLength) &&
+    return fits(name, NameLength::reference, NameError::refNameLength) &&
            avoids(name, forbidden, NameError::refNameCharacter);
 }
 
 bool validLayerName(std::string_view name)
 {
-    return fits(name, NameLimit::layer, NameError::layerNameLength) &&
+    return fits(name, NameLength::layer, NameError::layerNameLength) &&
            avoids(name, forbidden, NameError::layerNameCharacter);
 }
 
 bool validAreaName(std::string_view name)
 {
-    return fits(name, NameLimit::area, NameError::areaNameLength) &&
+    return fits(name, NameLength::area, NameError::areaNameLength) &&
            avoids(name, forbidden, NameError::areaNameCharacter);
 }
 
 bool validAssignmentName(std::string_view name)
 {
-    return fits(name, NameLimit::assignment, NameError::assignmentNameLength) &&
+    return fits(name, NameLength::assignment, NameError::assignmentNameLength) &&
            avoids(name, forbidden, NameError::assignmentNameCharacter);
 }
 
 bool validGridName(std::string_view name)
 {
-    return fits(name, NameLimit::grid, NameError::gridNameLength) &&
+    return fits(name, NameLength::grid, NameError::gridNameLength) &&
            avoids(name, forbidden, NameError::gridNameCharacter);
 }
 
 bool validViewName(std::string_view name)
 {
-    return fits(name, NameLimit::view, NameError::viewNameLength) &&
+    return fits(name, NameLength::view, NameError::viewNameLength) &&
            avoids(name, forbidden, NameError::viewNameCharacter);
 }
 
 bool validNetName(std::string_view name)
 {
-    return fits(name, NameLimit::net, NameError::netNameLength) && avoids(name, forbidden, NameError::netNameCharacter);
+    return fits(name, NameLength::net, NameError::netNameLength) &&
+           avoids(name, forbidden, NameError::netNameCharacter);
 }
 
 bool validAttributeName(std::string_view name)
 {
-    return fits(name, NameLimit::attribute, NameError::attributeNameLength) &&
+    return fits(name, NameLength::attribute, NameError::attributeNameLength) &&
            avoids(name, forbidden, NameError::attributeNameCharacter);
 }
 
 bool validPartName(std::string_view name)
 {
-    return fits(name, NameLimit::part, NameError::partNameLength) &&
+    return fits(name, NameLength::part, NameError::partNameLength) &&
            avoids(name, forbiddenInParts, NameError::partNameCharacter);
 }
 
 bool validPartNumber(std::string_view name)
 {
-    return fits(name, NameLimit::partNumber, NameError::partNumberLength);
+    return fits(name, NameLength::partNumber, NameError::partNumberLength);
 }
 
 bool validPartDesc(std::string_view name)
@@ -124,14 +125,14 @@ bool validPartDesc(std::string_view name)
 
 bool validPcbName(std::string_view name)
 {
-    return fits(name, NameLimit::pcb, NameError::pcbNameLength) &&
+    return fits(name, NameLength::pcb, NameError::pcbNameLength) &&
            (isLetter(name.front()) || fail(NameError::pcbNameStart)) &&
            firstWordIs(name, isLetterOrDigit, NameError::pcbNameCharacter);
 }
 
 bool validPinName(std::string_view name, bool& numeric)
 {
-    if (!fits(name, NameLimit::pin, NameError::pinNameLength))
+    if (!fits(name, NameLength::pin, NameError::pinNameLength))
         return false;
     numeric = isDigit(name.front());
     if (numeric)

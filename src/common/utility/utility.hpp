@@ -56,7 +56,7 @@ enum : ErrorCode {
 }
 
 /// The most characters that each kind of name may have.
-namespace NameLimit {
+namespace NameLength {
 enum : int {
     reference = 20,
     pin = 10,
