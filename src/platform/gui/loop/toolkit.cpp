@@ -1,0 +1,78 @@
+// The toolkit's application object, and the passage of handles, texts and colours to and from it.
+
+#include "loop.hpp"
+#include "platform/cliven/cliven.hpp"
+
+#include <QtWidgets>
+#include <clocale>
+
+namespace torvane::inline gui::qt {
+namespace {
+
+/// A window's handle is its place here, counted from 1.
+std::vector<QPointer<QWidget>>& widgets()
+{
+    static std::vector<QPointer<QWidget>> all;
+    return all;
+}
+
+bool hasDisplay()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+} // namespace
+
+bool startToolkit()
+{
+    if (qApp)
+        return true;
+    if (!hasDisplay())
+        return false;
+    static int count = 1;
+    static char name[] = "torvane";
+    static char* words[] = {name, nullptr};
+    // It lasts as long as the process, since a message box may be wanted at any time.
+    new QApplication(count, words);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The toolkit has just taken the user's locale, but our files always have a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    return true;
+}
+
+Window registerWindow(QWidget* widget)
+{
+    widgets().emplace_back(widget);
+    return static_cast<Window>(widgets().size());
+}
+
+QWidget* widgetOf(Window window)
+{
+    const auto index = static_cast<std::size_t>(window) - 1;
+    return index < widgets().size() ? widgets()[index].data() : nullptr;
+}
+
+QString toQt(std::string_view bytes)
+{
+    const QByteArrayView view{bytes.data(), static_cast<qsizetype>(bytes.size())};
+    return view.isValidUtf8() ? QString::fromUtf8(view) : QString::fromLatin1(view);
+}
+
+std::string toBytes(const QString& text)
+{
+    return text.toStdString();
+}
+
+QColor toColour(Rgb colour)
+{
+    return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+}
+
+QIcon loadIcon(std::string_view file)
+{
+    const QString path = toQt(getProgramPath()) + "icons/" + toQt(file);
+    return QIcon{path.endsWith(".svg") ? path : path + ".svg"};
+}
+
+} // namespace torvane::inline gui::qt
