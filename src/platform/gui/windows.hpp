@@ -40,6 +40,8 @@ Rect getClientRect(Window window);
 /// On the screen.
 Rect getWindowRect(Window window);
 Point clientToScreen(Window window, Point point);
+/// Puts its top-left corner at a point of the screen.
+void moveWindow(Window window, Point corner);
 
 /// The frame's place, and dialogs' by name, are kept in the profile and never restored off the screen.
 void loadWindowPlacement(Window frame);
