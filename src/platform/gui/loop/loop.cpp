@@ -168,6 +168,11 @@ bool hasQuit()
     return loop.exitCode.has_value();
 }
 
+int exitCode()
+{
+    return loop.exitCode.value_or(0);
+}
+
 void pumpToolkit()
 {
     processEvents(QEventLoop::AllEvents);

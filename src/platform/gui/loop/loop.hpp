@@ -96,6 +96,7 @@ void runUntil(Callback<bool()> done);
 void runPending();
 /// Whether the program is ending, so that every loop returns at once.
 bool hasQuit();
+int exitCode();
 
 /// Lets the toolkit repaint and queue input, without waiting.
 void pumpToolkit();

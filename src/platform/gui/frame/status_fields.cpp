@@ -1,0 +1,137 @@
+// How the fields of the status bar look and behave.
+
+#include "status_fields.hpp"
+
+namespace torvane::inline gui::qt {
+namespace {
+
+constexpr int textMargin = 7;
+constexpr int ruleInset = 4;
+
+class ByteLimit : public QValidator {
+public:
+    ByteLimit(int bytes, QObject* parent) : QValidator(parent), limit(bytes) {}
+    State validate(QString& text, int&) const override { return text.toUtf8().size() <= limit ? Acceptable : Invalid; }
+
+private:
+    int limit;
+};
+
+void raiseNotice(int notice)
+{
+    raiseEvent(GUIgetMainWindow(), EV_COMMAND_FIELD, 0, notice);
+}
+
+} // namespace
+
+TextField::TextField(int characters) : wantedWidth(characters * fontMetrics().horizontalAdvance('0') + 2 * textMargin)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void TextField::setBytes(std::string_view text)
+{
+    bytes = text;
+    parts = toQt(text).split("||", Qt::SkipEmptyParts);
+    setToolTip(parts.join("   ").trimmed());
+    int needed = 0;
+    for (const QString& part : parts)
+        needed += fontMetrics().horizontalAdvance(part) + 2 * textMargin + 1;
+    if (needed > wantedWidth && sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+        wantedWidth = needed;
+        updateGeometry();
+    }
+    update();
+}
+
+void TextField::paintEvent(QPaintEvent*)
+{
+    QPainter painter{this};
+    const auto rule = [&](int x) {
+        painter.fillRect(x, ruleInset, 1, height() - 2 * ruleInset, palette().mid());
+    };
+    rule(0);
+    int left = 0;
+    for (const QString& part : parts) {
+        rule(left);
+        const QRect room = rect().adjusted(left + textMargin, 0, 0, 0);
+        painter.drawText(room, Qt::AlignVCenter | Qt::TextSingleLine,
+                         fontMetrics().elidedText(part, Qt::ElideRight, room.width()));
+        left += fontMetrics().horizontalAdvance(part) + 2 * textMargin;
+    }
+}
+
+CommandField::CommandField(int byteLimit)
+{
+    setValidator(new ByteLimit{byteLimit, this});
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAccessibleName("Command");
+    connect(this, &QLineEdit::textEdited, [this] {
+        entered = false;
+        if (!inKey)
+            queueInput([] { raiseNotice(FieldNotice::textChanged); });
+    });
+}
+
+void CommandField::setBytes(std::string_view text)
+{
+    entered = false;
+    setText(toQt(text));
+}
+
+std::string CommandField::bytes() const
+{
+    return toBytes(text()) + (entered ? "\r\n" : "");
+}
+
+void CommandField::type(QKeyEvent& key)
+{
+    const std::string before = bytes();
+    if (key.key() == Qt::Key_Escape) {
+        focusWindow(GUIgetMainWindow());
+    } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        entered = true;
+    } else {
+        const ValueScope typing{inKey, true};
+        QLineEdit::keyPressEvent(&key);
+    }
+    if (bytes() != before)
+        raiseNotice(FieldNotice::textChanged);
+}
+
+void CommandField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // By its turn, the next command may have begun.
+    defer([field = QPointer{this}] {
+        if (field && !field->hasFocus())
+            raiseNotice(FieldNotice::focusLost);
+    });
+}
+
+TrafficLight::TrafficLight()
+{
+    setFixedWidth(fontMetrics().height() + textMargin);
+    setLight(Light::green);
+}
+
+void TrafficLight::setLight(Light light)
+{
+    colour = light == Light::green   ? QColor{52, 168, 83}
+             : light == Light::amber ? QColor{244, 170, 0}
+                                     : QColor{217, 48, 37};
+    update();
+}
+
+void TrafficLight::paintEvent(QPaintEvent*)
+{
+    QPainter painter{this};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker());
+    painter.setBrush(colour);
+    const double radius = fontMetrics().height() / 3.0;
+    painter.drawEllipse(QRectF{rect()}.center(), radius, radius);
+}
+
+} // namespace torvane::inline gui::qt
