@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace torvane::puppet {
+namespace torvane::inline gui::puppet {
 
 /// Delivers everything that waits, and offers again any paint that was left undone.
 void deliverPending();
@@ -16,9 +16,9 @@ void deliverPending();
 void onIdle(std::function<void()> routine);
 /// Queues a routine as if it were a command.
 void perform(std::function<void()> routine);
-/// Runs a loop until the condition holds or the program ends.
-void runLoop(Callback<bool()> done);
 bool hasProgramEnded();
+/// False during a dialog or a wait.
+bool isFrameReady();
 
 // These give false when there is no such thing, or it is grey.
 
@@ -50,4 +50,4 @@ std::vector<Rgb> pixelsOf(Window window);
 /// Writes what a window looks like to a PNG file.
 bool saveImage(Window window, const std::string& path);
 
-} // namespace torvane::puppet
+} // namespace torvane::inline gui::puppet

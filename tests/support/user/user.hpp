@@ -61,6 +61,11 @@ void expectPrinterDialog(bool confirm);
 
 /// Delivers everything that is pending, paints included.
 void settle();
+/// Lets timers run until the condition holds; fails after the given time.
+void settleUntil(Callback<bool()> condition, int seconds = 60);
+/// Ends every loop, modal tools' too. A fixture calls it before it takes away what a running tool still needs.
+void endProgram();
+bool hasProgramEnded();
 
 struct Keys {
     bool shift = false;
@@ -79,6 +84,9 @@ void pressKey(std::string_view key);
 /// Types a line at the graphics window, and presses Enter.
 void typeLine(std::string_view line);
 void closeFrame();
+void resizeGraphicsWindow(Size pixels);
+/// Calls a routine as a command would, so that it may start a modal tool. Any other can simply be called.
+void perform(std::function<void()> routine);
 
 // The pointer goes to exactly these design positions.
 

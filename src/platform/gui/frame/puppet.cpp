@@ -4,7 +4,7 @@
 
 #include "frame.hpp"
 
-namespace torvane::puppet {
+namespace torvane::inline gui::puppet {
 
 using namespace qt;
 
@@ -69,14 +69,14 @@ void perform(std::function<void()> routine)
     });
 }
 
-void runLoop(Callback<bool()> done)
-{
-    runUntil(done);
-}
-
 bool hasProgramEnded()
 {
     return hasQuit();
+}
+
+bool isFrameReady()
+{
+    return modalWindow() == Window::none;
 }
 
 bool chooseMenuEntry(EventId command)
@@ -178,4 +178,4 @@ bool saveImage(Window window, const std::string& path)
     return widget && widget->grab().save(toQt(path));
 }
 
-} // namespace torvane::puppet
+} // namespace torvane::inline gui::puppet

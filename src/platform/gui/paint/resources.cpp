@@ -8,7 +8,7 @@ namespace {
 
 namespace id = qt::printerDialog;
 
-const Resources resources{[] {
+const Contribution contribution{[] {
     dialog(id::name, "Print",
            column(labelled("P&rinter:", combo(id::printer, 28)), labelled("Paper &size:", combo(id::paper)),
                   labelled("Orientation:", row(radio(id::portrait, "&Portrait"), radio(id::landscape, "&Landscape"))),
