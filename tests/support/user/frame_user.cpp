@@ -104,7 +104,8 @@ void chooseCommand(EventId command)
 
 void clickTool(EventId command, bool rightButton)
 {
-    EXPECT_TRUE(puppet::clickToolButton(command, rightButton)) << "Command " << command << " has no button, or is grey.";
+    EXPECT_TRUE(puppet::clickToolButton(command, rightButton))
+        << "Command " << command << " has no button, or is grey.";
     settle();
 }
 

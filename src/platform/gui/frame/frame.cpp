@@ -2,7 +2,6 @@
 
 #include "frame.hpp"
 
-
 namespace torvane::inline gui {
 namespace qt {
 namespace {
@@ -70,20 +69,13 @@ bool Frame::event(QEvent* event)
         event->ignore();
         queueInput(GUIquitEventLoop);
         return true;
-    case QEvent::KeyPress:
-        queueKey(*static_cast<QKeyEvent*>(event));
-        return true;
+    case QEvent::KeyPress: queueKey(*static_cast<QKeyEvent*>(event)); return true;
     case QEvent::WindowActivate:
         deferInput(handle, [window = handle] { raiseEvent(window, EV_WINDOW_ACTIVATED); });
         break;
-    case QEvent::Resize:
-        deferRedrawing(*this, EV_WINDOW_RESIZED);
-        break;
-    case QEvent::PaletteChange:
-        deferRedrawing(*this, EV_SYSTEM_COLOURS_CHANGED);
-        break;
-    default:
-        break;
+    case QEvent::Resize: deferRedrawing(*this, EV_WINDOW_RESIZED); break;
+    case QEvent::PaletteChange: deferRedrawing(*this, EV_SYSTEM_COLOURS_CHANGED); break;
+    default: break;
     }
     return QWidget::event(event);
 }

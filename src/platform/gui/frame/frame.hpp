@@ -47,7 +47,7 @@ public:
     DsRect world;
     QRegion invalid;
     bool paintDue = false;
-    QTimer retry; ///< Offers a paint again that was left undone.
+    QTimer retry;             ///< Offers a paint again that was left undone.
     bool paintPolled = false; ///< The paint that is due has been offered to a running one.
     /// The size that the program was last told of; nothing until the window is shown.
     std::optional<Size> knownSize;

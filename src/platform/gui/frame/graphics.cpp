@@ -13,8 +13,12 @@ void queueScroll(Window window, ScrollBar bar, int request, int position)
 {
     const bool across = bar == ScrollBar::horizontal;
     queueInput([=] {
-        EventRecord record{across ? EV_SCROLL_HORIZONTAL : EV_SCROLL_VERTICAL, 0,
-                           across ? DsPoint{position, 0} : DsPoint{0, position}, window, 0, request};
+        EventRecord record{across ? EV_SCROLL_HORIZONTAL : EV_SCROLL_VERTICAL,
+                           0,
+                           across ? DsPoint{position, 0} : DsPoint{0, position},
+                           window,
+                           0,
+                           request};
         dispatch([&] { deliverEvent(record); });
     });
 }
@@ -22,18 +26,12 @@ void queueScroll(Window window, ScrollBar bar, int request, int position)
 std::optional<int> requestOf(int action)
 {
     switch (action) {
-    case QScrollBar::SliderSingleStepSub:
-        return ScrollRequest::lineBack;
-    case QScrollBar::SliderSingleStepAdd:
-        return ScrollRequest::lineForward;
-    case QScrollBar::SliderPageStepSub:
-        return ScrollRequest::pageBack;
-    case QScrollBar::SliderPageStepAdd:
-        return ScrollRequest::pageForward;
-    case QScrollBar::SliderNoAction:
-        return {};
-    default:
-        return ScrollRequest::thumb;
+    case QScrollBar::SliderSingleStepSub: return ScrollRequest::lineBack;
+    case QScrollBar::SliderSingleStepAdd: return ScrollRequest::lineForward;
+    case QScrollBar::SliderPageStepSub: return ScrollRequest::pageBack;
+    case QScrollBar::SliderPageStepAdd: return ScrollRequest::pageForward;
+    case QScrollBar::SliderNoAction: return {};
+    default: return ScrollRequest::thumb;
     }
 }
 

@@ -84,10 +84,11 @@ EventId commandOfKey(const QKeyEvent& key)
 {
     // A sign such as the plus may need Shift, which is then no part of the shortcut.
     const bool sign = key.key() < Qt::Key_Escape && !QChar::isLetter(key.key());
-    const QKeySequence pressed = plainKey(key.modifiers().setFlag(Qt::ShiftModifier,
-                                                                  !sign && key.modifiers() & Qt::ShiftModifier), key.key());
+    const QKeySequence pressed =
+        plainKey(key.modifiers().setFlag(Qt::ShiftModifier, !sign && key.modifiers() & Qt::ShiftModifier), key.key());
     for (const Shortcut& shortcut : menus.shortcuts)
-        if (const QAction* entry = findMenuEntry(shortcut.entry); shortcut.key == pressed && entry && entry->isEnabled())
+        if (const QAction* entry = findMenuEntry(shortcut.entry);
+            shortcut.key == pressed && entry && entry->isEnabled())
             return shortcut.command;
     return 0;
 }

@@ -75,9 +75,9 @@ void saveWindowPosition(Window dialog, std::string_view name)
     if (!widget)
         return;
     const QRect place = widget->normalGeometry().isValid() ? widget->normalGeometry() : widget->geometry();
-    putTorvaneProfileStringWithSection(section, name,
-                                       tsprintfNT("%d,%d,%d,%d,%d", place.x(), place.y(), place.width(), place.height(),
-                                                  int{widget->isMaximized()}));
+    putTorvaneProfileStringWithSection(
+        section, name,
+        tsprintfNT("%d,%d,%d,%d,%d", place.x(), place.y(), place.width(), place.height(), int{widget->isMaximized()}));
 }
 
 } // namespace torvane::inline gui

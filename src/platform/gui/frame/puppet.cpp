@@ -28,16 +28,11 @@ std::optional<EntryState> stateOf(const QAction* action)
 EventId eventOf(Gesture gesture, bool shift, bool control)
 {
     switch (gesture) {
-    case Gesture::click:
-        return clickEvent(shift, control);
-    case Gesture::finish:
-        return EV_POINTER_FINISH;
-    case Gesture::beginDrag:
-        return dragEvent(shift, control);
-    case Gesture::endDrag:
-        return EV_DRAG_END;
-    default:
-        return EV_POINTER_MOVE;
+    case Gesture::click: return clickEvent(shift, control);
+    case Gesture::finish: return EV_POINTER_FINISH;
+    case Gesture::beginDrag: return dragEvent(shift, control);
+    case Gesture::endDrag: return EV_DRAG_END;
+    default: return EV_POINTER_MOVE;
     }
 }
 

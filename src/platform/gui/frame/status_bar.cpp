@@ -42,7 +42,8 @@ template <class Field = QWidget>
 Field* fieldOf(Window bar, int number)
 {
     const auto* statusBar = widgetAs<StatusBar>(bar);
-    return statusBar && statusBar->fields.contains(number) ? dynamic_cast<Field*>(statusBar->fields.at(number)) : nullptr;
+    return statusBar && statusBar->fields.contains(number) ? dynamic_cast<Field*>(statusBar->fields.at(number))
+                                                           : nullptr;
 }
 
 bool addField(Window bar, int number, std::unique_ptr<QWidget> field)

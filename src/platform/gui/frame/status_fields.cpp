@@ -47,9 +47,7 @@ void TextField::setBytes(std::string_view text)
 void TextField::paintEvent(QPaintEvent*)
 {
     QPainter painter{this};
-    const auto rule = [&](int x) {
-        painter.fillRect(x, ruleInset, 1, height() - 2 * ruleInset, palette().mid());
-    };
+    const auto rule = [&](int x) { painter.fillRect(x, ruleInset, 1, height() - 2 * ruleInset, palette().mid()); };
     rule(0);
     int left = 0;
     for (const QString& part : parts) {

@@ -75,7 +75,8 @@ Canvas* findPaintedArea(Window dialog, int control)
 {
     if (const QWidget* parent = widgetOf(dialog))
         for (QWidget* child : parent->findChildren<QWidget*>())
-            if (auto* canvas = dynamic_cast<Canvas*>(child); canvas && canvas->control == control && canvas->window() == parent)
+            if (auto* canvas = dynamic_cast<Canvas*>(child);
+                canvas && canvas->control == control && canvas->window() == parent)
                 return canvas;
     return nullptr;
 }
@@ -115,10 +116,10 @@ void closeContext(DeviceContext context)
 QRect partWithin(const Rect& pixels, const QRect& bounds)
 {
     const Rect limit = toRect(bounds);
-    const auto [left, right] = std::minmax({std::clamp(pixels.left, limit.left, limit.right),
-                                            std::clamp(pixels.right, limit.left, limit.right)});
-    const auto [top, bottom] = std::minmax({std::clamp(pixels.top, limit.top, limit.bottom),
-                                            std::clamp(pixels.bottom, limit.top, limit.bottom)});
+    const auto [left, right] = std::minmax(
+        {std::clamp(pixels.left, limit.left, limit.right), std::clamp(pixels.right, limit.left, limit.right)});
+    const auto [top, bottom] = std::minmax(
+        {std::clamp(pixels.top, limit.top, limit.bottom), std::clamp(pixels.bottom, limit.top, limit.bottom)});
     return {left, top, right - left, bottom - top};
 }
 

@@ -1,8 +1,8 @@
 // The invalid region of a graphics window, and the paints that it brings.
 
+#include "device.hpp"
 #include "platform/gui/drawing.hpp"
 #include "platform/gui/frame/frame.hpp"
-#include "device.hpp"
 
 namespace torvane::inline gui {
 namespace qt {

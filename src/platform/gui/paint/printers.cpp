@@ -29,8 +29,8 @@ constexpr double marginMm = 6;
 
 QPageLayout layoutOf(const PrintSettings& settings)
 {
-    return {QPageSize{paperSizes[settings.paper]}, settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-            {}};
+    return {
+        QPageSize{paperSizes[settings.paper]}, settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, {}};
 }
 
 PrinterFacts factsOf(const PrintSettings& settings)
@@ -39,7 +39,9 @@ PrinterFacts factsOf(const PrintSettings& settings)
     // Whole millimetres, so that the two sizes agree on the scale.
     const Size mm{qFloor(paper.width() - 2 * marginMm), qFloor(paper.height() - 2 * marginMm)};
     const auto pixels = [&](int length) { return qRound(length * settings.pixelsPerInch / mmPerInch); };
-    return {mm, {pixels(mm.width), pixels(mm.height)}, {settings.pixelsPerInch, settings.pixelsPerInch},
+    return {mm,
+            {pixels(mm.width), pixels(mm.height)},
+            {settings.pixelsPerInch, settings.pixelsPerInch},
             !settings.monochrome};
 }
 
