@@ -1,7 +1,7 @@
 // Turns error codes into texts and shows them.
 #pragma once
 
-#include "platform/base/base.hpp"
+#include "platform/catalogue/error_texts.hpp"
 
 #include <span>
 #include <string>
@@ -15,11 +15,6 @@ struct ErrorRow {
 };
 using ErrorTable = std::span<const ErrorRow>;
 
-/// Gives a code's text, or an empty one for a code that it does not know.
-using ErrorTextHandler = std::string (*)(ErrorCode);
-
-/// Makes a routine answer for a module's codes, in place of any earlier one.
-void registerErrorHandler(int module, ErrorTextHandler handler);
 /// The text of the first row with this code; empty when there is none.
 std::string scanErrorTable(ErrorTable table, ErrorCode code);
 

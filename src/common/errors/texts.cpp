@@ -5,7 +5,6 @@
 #include "platform/catalogue/catalogue.hpp"
 
 #include <algorithm>
-#include <map>
 
 namespace torvane::inline errors {
 namespace {
@@ -44,13 +43,6 @@ constexpr ErrorRow builtInErrors[] = {
     {SystemError::timeOut, errorText::timeOut},
 };
 
-/// Libraries register as they are loaded, perhaps before this file's own variables would exist.
-std::map<int, ErrorTextHandler>& handlers()
-{
-    static std::map<int, ErrorTextHandler> byModule;
-    return byModule;
-}
-
 int moduleOf(ErrorCode code)
 {
     return static_cast<int>((code - moduleErrorBase) >> 16);
@@ -58,16 +50,11 @@ int moduleOf(ErrorCode code)
 
 std::string modulesOwnText(ErrorCode code)
 {
-    const auto found = handlers().find(moduleOf(code));
-    return code >= moduleErrorBase && found != handlers().end() && found->second ? found->second(code) : std::string{};
+    const ErrorTextHandler handler = code >= moduleErrorBase ? findErrorHandler(moduleOf(code)) : nullptr;
+    return handler ? handler(code) : std::string{};
 }
 
 } // namespace
-
-void registerErrorHandler(int module, ErrorTextHandler handler)
-{
-    handlers()[module] = handler;
-}
 
 std::string scanErrorTable(ErrorTable table, ErrorCode code)
 {

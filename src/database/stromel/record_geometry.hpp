@@ -46,7 +46,8 @@ void tidyShape(Shape& shape);
 void tidyRoute(Connection& route);
 
 /// The closed outline of the teardrop where a route of some width leaves `end` towards `next`, for a pad at the node
-/// there; false when there is none. `angle` is the end's `teardropOut` or `teardropIn`.
+/// there; false when there is none. `angle` is the end's `teardropOut` or `teardropIn`. It is to be drawn with a line of
+/// that width, and keeps its layer.
 bool calcTeardrop(const PadCode& pad, DsPoint end, DsPoint next, Angle angle, Length width, const NodeRef& node,
                   Shape& outline);
 
@@ -62,6 +63,6 @@ DsRect calculateTextBounds(DsPoint position, Angle angle, bool mirrored, const T
                            const FontSettings& font);
 /// The unturned box of one line of a text.
 DsRect addAttribSubstringToRect(DsPoint position, const TextCode& size, std::string_view lineText, int line,
-                                const FontSettings& font);
+                                const FontSettings& font, bool mirrored = false);
 
 } // namespace torvane::inline stromel

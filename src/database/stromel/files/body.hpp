@@ -3,6 +3,7 @@
 
 #include "database/stromel/numbers.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cereal/cereal.hpp>
 #include <cereal/types/array.hpp>

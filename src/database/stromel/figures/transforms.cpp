@@ -1,0 +1,249 @@
+// Shifting, turning and mirroring records.
+#include "database/stromel/figures/figures.hpp"
+#include "database/stromel/layers.hpp"
+#include "database/stromel/units.hpp"
+
+#include <cmath>
+
+namespace torvane::inline stromel {
+namespace {
+
+/// A mirror in the upright line through the centre, then a turn about it, then a shift.
+struct Motion {
+    DsPoint centre;
+    bool mirrors = false;
+    Angle turn = 0; ///< 0 to 3599.
+    DsPoint offset;
+    bool changesSide = false; ///< A symbol goes to the other side of the board with all that it holds.
+};
+
+DsPoint moved(DsPoint point, const Motion& motion)
+{
+    if (motion.mirrors)
+        point.x = clampedLength(2 * std::int64_t{motion.centre.x} - point.x);
+    point = turnedAbout(point, motion.centre, motion.turn);
+    return {clampedLength(std::int64_t{point.x} + motion.offset.x), clampedLength(std::int64_t{point.y} + motion.offset.y)};
+}
+
+PointKind movedKind(PointKind kind, const Motion& motion)
+{
+    using enum PointKind;
+    const bool swapsAxes = motion.turn % halfTurn == quarterTurn;
+    switch (kind) {
+    case ArcCw: return motion.mirrors ? ArcAcw : kind;
+    case ArcAcw: return motion.mirrors ? ArcCw : kind;
+    case HalfCw: return motion.mirrors ? HalfAcw : kind;
+    case HalfAcw: return motion.mirrors ? HalfCw : kind;
+    case CornerXFirst: return swapsAxes ? CornerYFirst : kind;
+    case CornerYFirst: return swapsAxes ? CornerXFirst : kind;
+    default: return kind;
+    }
+}
+
+/// Exits are compass points, so they turn by the nearest quarter.
+Flags movedExits(Flags exits, const Motion& motion)
+{
+    using namespace PinExit;
+    if (motion.mirrors && hasFlag(exits, East) != hasFlag(exits, West))
+        exits ^= East | West;
+    for (int quarters = (motion.turn + quarterTurn / 2) / quarterTurn; quarters > 0; --quarters)
+        exits = withFlag(exits >> 1, West, hasFlag(exits, North));
+    return exits;
+}
+
+template <OutlinePoint Point>
+void movePoints(std::vector<Point>& points, const Motion& motion, void (*reset)(std::span<Point>, std::size_t))
+{
+    for (Point& point : points) {
+        setPosition(point, moved(positionOf(point), motion));
+        setKind(point, movedKind(kindOf(point), motion));
+    }
+    for (std::size_t index = 0; index < points.size(); ++index)
+        if (isStraightKind(kindOf(points[index])))
+            reset(points, index);
+}
+
+/// For whatever has a position, an angle and a mirror flag.
+void movePlacement(auto& record, const Motion& motion)
+{
+    record.position = moved(record.position, motion);
+    record.angle = normalAngle((motion.mirrors ? -1 : 1) * normalAngle(record.angle) + motion.turn);
+    record.mirrored = record.mirrored != motion.mirrors;
+}
+
+void changeSide(ItemRecord& record, DrawRule rule, const Motion& motion)
+{
+    if (motion.changesSide && rule != DrawRule::NoSwap)
+        record.layer = getLayerSwapLayer(record.layer);
+}
+
+template <class Record>
+void transform(Record& record, const Motion& motion);
+
+void apply(Shape& shape, const Motion& motion)
+{
+    movePoints(shape.points, motion, resetAngle);
+    changeSide(shape, shape.drawRule, motion);
+}
+
+void apply(Connection& connection, const Motion& motion)
+{
+    movePoints(connection.points, motion, resetRouteAngle);
+}
+
+void apply(Text& text, const Motion& motion)
+{
+    movePlacement(text, motion);
+    changeSide(text, text.drawRule, motion);
+}
+
+void apply(Origin& origin, const Motion& motion)
+{
+    movePlacement(origin, motion);
+    changeSide(origin, DrawRule::UseSwapLayer, motion);
+}
+
+void apply(Pin& pin, const Motion& motion)
+{
+    pin.position = moved(pin.position, motion);
+    // Every pad is symmetrical about its axis, so its mirror image is the pad with that axis mirrored.
+    if (motion.mirrors)
+        pin.angle = halfTurn - 2 * getAssPad(pin.padCode).angle - normalAngle(pin.angle);
+    pin.angle = normalAngle(normalAngle(pin.angle) + motion.turn);
+    pin.exits = movedExits(pin.exits, motion);
+    if (motion.changesSide && pin.side != PadSide::Through)
+        pin.side = pin.side == PadSide::Top ? PadSide::Bottom : PadSide::Top;
+}
+
+void apply(Via& via, const Motion& motion)
+{
+    via.position = moved(via.position, motion);
+}
+
+void apply(Junction& junction, const Motion& motion)
+{
+    junction.position = moved(junction.position, motion);
+}
+
+void apply(ErrorMarker& marker, const Motion& motion)
+{
+    marker.from = moved(marker.from, motion);
+    marker.to = moved(marker.to, motion);
+    marker.label.position = marker.from;
+    marker.label.bounds = getBounds(marker.label);
+}
+
+void moveContent(SymbolContent& content, const Motion& motion)
+{
+    const auto moveAll = [&](auto& pieces) {
+        for (auto& piece : pieces)
+            transform(piece, motion);
+    };
+    moveAll(content.outlines);
+    moveAll(content.details);
+    moveAll(content.pins);
+    moveAll(content.origins);
+    moveAll(content.texts);
+}
+
+void apply(Symbol& symbol, Motion motion)
+{
+    motion.changesSide = motion.mirrors;
+    movePlacement(symbol, motion);
+    moveContent(symbol, motion);
+    for (auto* label : {&symbol.name, &symbol.partName})
+        if (*label)
+            transform(**label, motion);
+}
+
+void apply(Symdef& symdef, const Motion& motion)
+{
+    symdef.origin = moved(symdef.origin, motion);
+    moveContent(symdef, motion);
+}
+
+template <class Record>
+void transform(Record& record, const Motion& motion)
+{
+    if constexpr (std::is_same_v<Record, SegmentBuffer>) {
+        std::visit([&](auto& held) { transform(held, motion); }, record);
+    } else if constexpr (std::is_base_of_v<ItemRecord, Record>) {
+        apply(record, motion);
+        record.bounds = getBounds(record);
+    }
+}
+
+} // namespace
+
+DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
+{
+    const std::int64_t x = std::int64_t{point.x} - centre.x;
+    const std::int64_t y = std::int64_t{point.y} - centre.y;
+    const auto at = [&](std::int64_t dx, std::int64_t dy) { return DsPoint{clampedLength(centre.x + dx), clampedLength(centre.y + dy)}; };
+    switch (const Angle turn = normalAngle(angle)) {
+    case 0: return point;
+    case quarterTurn: return at(-y, x);
+    case halfTurn: return at(-x, -y);
+    case halfTurn + quarterTurn: return at(y, -x);
+    default:
+        const double cosine = std::cos(dsAngleToRadians(turn));
+        const double sine = std::sin(dsAngleToRadians(turn));
+        return at(std::llround(x * cosine - y * sine), std::llround(x * sine + y * cosine));
+    }
+}
+
+template <class Record>
+void shiftBuffer(Record& record, DsPoint offset)
+{
+    transform(record, {.offset = offset});
+}
+
+template <class Record>
+void rotateBuffer(Angle angle, Record& record, DsPoint centre)
+{
+    transform(record, {.centre = centre, .turn = normalAngle(angle)});
+}
+
+template <class Record>
+void mirrorBuffer(Record& record, DsPoint centre)
+{
+    transform(record, {.centre = centre, .mirrors = true});
+}
+
+template void shiftBuffer(Shape&, DsPoint);
+template void shiftBuffer(Connection&, DsPoint);
+template void shiftBuffer(Text&, DsPoint);
+template void shiftBuffer(Pin&, DsPoint);
+template void shiftBuffer(Via&, DsPoint);
+template void shiftBuffer(Junction&, DsPoint);
+template void shiftBuffer(Origin&, DsPoint);
+template void shiftBuffer(Symbol&, DsPoint);
+template void shiftBuffer(Symdef&, DsPoint);
+template void shiftBuffer(ErrorMarker&, DsPoint);
+template void shiftBuffer(SegmentBuffer&, DsPoint);
+
+template void rotateBuffer(Angle, Shape&, DsPoint);
+template void rotateBuffer(Angle, Connection&, DsPoint);
+template void rotateBuffer(Angle, Text&, DsPoint);
+template void rotateBuffer(Angle, Pin&, DsPoint);
+template void rotateBuffer(Angle, Via&, DsPoint);
+template void rotateBuffer(Angle, Junction&, DsPoint);
+template void rotateBuffer(Angle, Origin&, DsPoint);
+template void rotateBuffer(Angle, Symbol&, DsPoint);
+template void rotateBuffer(Angle, Symdef&, DsPoint);
+template void rotateBuffer(Angle, ErrorMarker&, DsPoint);
+template void rotateBuffer(Angle, SegmentBuffer&, DsPoint);
+
+template void mirrorBuffer(Shape&, DsPoint);
+template void mirrorBuffer(Connection&, DsPoint);
+template void mirrorBuffer(Text&, DsPoint);
+template void mirrorBuffer(Pin&, DsPoint);
+template void mirrorBuffer(Via&, DsPoint);
+template void mirrorBuffer(Junction&, DsPoint);
+template void mirrorBuffer(Origin&, DsPoint);
+template void mirrorBuffer(Symbol&, DsPoint);
+template void mirrorBuffer(Symdef&, DsPoint);
+template void mirrorBuffer(ErrorMarker&, DsPoint);
+template void mirrorBuffer(SegmentBuffer&, DsPoint);
+
+} // namespace torvane::inline stromel
