@@ -46,8 +46,8 @@ void tidyShape(Shape& shape);
 void tidyRoute(Connection& route);
 
 /// The closed outline of the teardrop where a route of some width leaves `end` towards `next`, for a pad at the node
-/// there; false when there is none. `angle` is the end's `teardropOut` or `teardropIn`. It is to be drawn with a line of
-/// that width, and keeps its layer.
+/// there; false when there is none. `angle` is the end's `teardropOut` or `teardropIn`. It is to be drawn with a line
+/// of that width, and keeps its layer.
 bool calcTeardrop(const PadCode& pad, DsPoint end, DsPoint next, Angle angle, Length width, const NodeRef& node,
                   Shape& outline);
 

@@ -41,13 +41,15 @@ DsRect measure(const Connection& connection)
     if (!connection.routed)
         return outlineBounds(connection.points, getAssLwid(thinLineWidth));
     const RouteCode code = getAssRou(connection.code, connection.layer);
-    const bool necked = std::ranges::any_of(connection.points, [](const RoutePoint& point) { return hasFlag(point.flags, RoutePointFlag::Necked); });
+    const bool necked = std::ranges::any_of(
+        connection.points, [](const RoutePoint& point) { return hasFlag(point.flags, RoutePointFlag::Necked); });
     return outlineBounds(connection.points, std::max(code.width, necked ? code.neckWidth : 0));
 }
 
 DsRect measure(const Text& text)
 {
-    return calculateTextBounds(text.position, text.angle, text.mirrored, getAssTex(text.code), text.text, getFontSettings());
+    return calculateTextBounds(text.position, text.angle, text.mirrored, getAssTex(text.code), text.text,
+                               getFontSettings());
 }
 
 DsRect measure(const Pin& pin)
@@ -71,7 +73,8 @@ DsRect measure(const Origin& origin)
     if (!isBetween(getDesignType(), DesignType::Component, DesignType::DocSymbol))
         return rectAround(origin.position);
     const TextCode size = getAssTex(origin.textCode);
-    const DsRect name = calculateTextBounds(origin.position, origin.angle, origin.mirrored, size, getSymOriginName(origin.nameId), getFontSettings());
+    const DsRect name = calculateTextBounds(origin.position, origin.angle, origin.mirrored, size,
+                                            getSymOriginName(origin.nameId), getFontSettings());
     return united(name, rectAround(origin.position, size.height / 4));
 }
 

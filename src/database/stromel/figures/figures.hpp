@@ -25,7 +25,8 @@ void forEachOutlineSegment(const std::vector<Point>& points, auto visit)
             continue;
         const bool isArc = isArcKind(kind) && first + 2 < points.size();
         const std::size_t last = first + (isArc ? 2 : 1);
-        const DsArc path{positionOf(points[first]), positionOf(points[first + 1]), positionOf(points[last]), isClockwiseKind(kind)};
+        const DsArc path{positionOf(points[first]), positionOf(points[first + 1]), positionOf(points[last]),
+                         isClockwiseKind(kind)};
         visit(OutlineSegment{path, isArc, number++, first, last});
     }
 }
@@ -44,10 +45,12 @@ constexpr Length halfOf(Length width)
 /// Whether the shape has a left and a right length.
 constexpr bool isBarShape(PadShape shape)
 {
-    return shape == PadShape::Finger || shape == PadShape::Rectangle || shape == PadShape::Bullet || shape == PadShape::Pointer;
+    return shape == PadShape::Finger || shape == PadShape::Rectangle || shape == PadShape::Bullet ||
+           shape == PadShape::Pointer;
 }
 
 /// The box of a text as it would be at angle 0.
-DsRect unturnedTextBox(DsPoint position, bool mirrored, const TextCode& size, std::string_view text, const FontSettings& font);
+DsRect unturnedTextBox(DsPoint position, bool mirrored, const TextCode& size, std::string_view text,
+                       const FontSettings& font);
 
 } // namespace torvane::inline stromel::store

@@ -23,7 +23,8 @@ struct PadExtent {
     void addDisc(DsPoint offset, Length radius)
     {
         const DsPoint turned = turnedAbout(offset, {}, angle);
-        const DsPoint at{clampedLength(std::int64_t{centre.x} + turned.x), clampedLength(std::int64_t{centre.y} + turned.y)};
+        const DsPoint at{clampedLength(std::int64_t{centre.x} + turned.x),
+                         clampedLength(std::int64_t{centre.y} + turned.y)};
         addRectToRect(rectAround(at, radius), bounds);
     }
 
@@ -109,7 +110,8 @@ DsRect getPadBounds(const PadCode& pad, DsPoint position, Angle angle)
     return extent.bounds;
 }
 
-bool calcTeardrop(const PadCode& pad, DsPoint end, DsPoint next, Angle angle, Length width, const NodeRef& node, Shape& outline)
+bool calcTeardrop(const PadCode& pad, DsPoint end, DsPoint next, Angle angle, Length width, const NodeRef& node,
+                  Shape& outline)
 {
     // Each flank leaves the route at the teardrop's angle and touches a circle that is smaller than the pad by half
     // the line, so that the drawn edge meets the pad's own.
@@ -124,7 +126,8 @@ bool calcTeardrop(const PadCode& pad, DsPoint end, DsPoint next, Angle angle, Le
         return false;
 
     const auto towards = [](DsPoint from, double bearing, double distance) {
-        return DsPoint{roundedAway(from.x + distance * std::cos(bearing)), roundedAway(from.y + distance * std::sin(bearing))};
+        return DsPoint{roundedAway(from.x + distance * std::cos(bearing)),
+                       roundedAway(from.y + distance * std::sin(bearing))};
     };
     const DsPoint centre = towards(end, direction, run);
     const DsPoint tip = towards(centre, direction, reach);
@@ -133,7 +136,8 @@ bool calcTeardrop(const PadCode& pad, DsPoint end, DsPoint next, Angle angle, Le
     outline.closed = true;
     outline.fill = Fill::Solid;
     outline.points = {pointAt<SbPoint>(tip), pointAt<SbPoint>(towards(centre, direction + spread, radius)),
-                      pointAt<SbPoint>(towards(centre, direction - spread, radius)), pointAt<SbPoint>(tip, PointKind::End)};
+                      pointAt<SbPoint>(towards(centre, direction - spread, radius)),
+                      pointAt<SbPoint>(tip, PointKind::End)};
     for (std::size_t index = 0; index < outline.points.size(); ++index)
         resetAngle(outline.points, index);
     outline.bounds = getShapeBoundsWithWidth(outline, width);

@@ -11,9 +11,12 @@ void resetKind(std::span<Point> points, std::size_t index)
         return;
     Point& point = points[index];
     const Point& next = points[index + 1];
-    const bool endsPiece = kindOf(point) == PointKind::End && std::is_same_v<Point, SbPoint> && hasFlag(next.flags, ShapePointFlag::Cutout);
+    const bool endsPiece = kindOf(point) == PointKind::End && std::is_same_v<Point, SbPoint> &&
+                           hasFlag(next.flags, ShapePointFlag::Cutout);
     if (kindOf(point) <= PointKind::Slanted && !endsPiece)
-        setKind(point, next.x == point.x ? PointKind::Vertical : next.y == point.y ? PointKind::Horizontal : PointKind::Slanted);
+        setKind(point, next.x == point.x   ? PointKind::Vertical
+                       : next.y == point.y ? PointKind::Horizontal
+                                           : PointKind::Slanted);
 }
 
 /// The point that stands for both ends of a segment without length.
@@ -45,8 +48,8 @@ bool continues(const Point& start, const Point& middle, const Point& end)
             return false;
     const DsPoint a = positionOf(start), b = positionOf(middle), c = positionOf(end);
     return isStraightKind(kindOf(start)) && isStraightKind(kindOf(middle)) &&
-           !hasFlag(start.flags ^ middle.flags, ~(pointKindBits | ShapePointFlag::Cutout)) && sideOfLine(b, a, c) == 0 &&
-           contains(rectBetween(a, c), b);
+           !hasFlag(start.flags ^ middle.flags, ~(pointKindBits | ShapePointFlag::Cutout)) &&
+           sideOfLine(b, a, c) == 0 && contains(rectBetween(a, c), b);
 }
 
 template <OutlinePoint Point>

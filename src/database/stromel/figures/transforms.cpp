@@ -22,7 +22,8 @@ DsPoint moved(DsPoint point, const Motion& motion)
     if (motion.mirrors)
         point.x = clampedLength(2 * std::int64_t{motion.centre.x} - point.x);
     point = turnedAbout(point, motion.centre, motion.turn);
-    return {clampedLength(std::int64_t{point.x} + motion.offset.x), clampedLength(std::int64_t{point.y} + motion.offset.y)};
+    return {clampedLength(std::int64_t{point.x} + motion.offset.x),
+            clampedLength(std::int64_t{point.y} + motion.offset.y)};
 }
 
 PointKind movedKind(PointKind kind, const Motion& motion)
@@ -179,7 +180,9 @@ DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
 {
     const std::int64_t x = std::int64_t{point.x} - centre.x;
     const std::int64_t y = std::int64_t{point.y} - centre.y;
-    const auto at = [&](std::int64_t dx, std::int64_t dy) { return DsPoint{clampedLength(centre.x + dx), clampedLength(centre.y + dy)}; };
+    const auto at = [&](std::int64_t dx, std::int64_t dy) {
+        return DsPoint{clampedLength(centre.x + dx), clampedLength(centre.y + dy)};
+    };
     switch (const Angle turn = normalAngle(angle)) {
     case 0: return point;
     case quarterTurn: return at(-y, x);

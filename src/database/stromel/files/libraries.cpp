@@ -27,7 +27,8 @@ std::optional<Library> opened;
 
 bool isLibraryType(DesignType type)
 {
-    return isBetween(type, DesignType::ComponentLibrary, DesignType::DocSymbolLibrary) || fail(DatabaseError::WrongDesignType);
+    return isBetween(type, DesignType::ComponentLibrary, DesignType::DocSymbolLibrary) ||
+           fail(DatabaseError::WrongDesignType);
 }
 
 bool isOpen()
@@ -177,7 +178,8 @@ Handle readSymdefFromLibrary(std::string_view reference, std::string_view altern
 
 bool writeSymdefToLibrary(Handle symdef, std::string_view reference, std::string_view alternate)
 {
-    if (reference.empty() || std::ssize(reference) > NameLimit::reference || std::ssize(alternate) > NameLimit::alternate)
+    if (reference.empty() || std::ssize(reference) > NameLimit::reference ||
+        std::ssize(alternate) > NameLimit::alternate)
         return fail(DatabaseError::BadName);
     Symdef record;
     if (!isOpenForWriting() || !getSymdefItem(symdef, record))

@@ -61,7 +61,8 @@ void serialize(BodyArchive auto& archive, Crosshatch& hatch)
 
 void serialize(BodyArchive auto& archive, Codes& codes)
 {
-    archive(codes.pad, codes.via, codes.route, codes.copper, codes.spacing, codes.lineWidth, codes.text, codes.layerPair, codes.crosshatch);
+    archive(codes.pad, codes.via, codes.route, codes.copper, codes.spacing, codes.lineWidth, codes.text,
+            codes.layerPair, codes.crosshatch);
 }
 
 void serialize(BodyArchive auto& archive, NetSpaceRule& rule)
@@ -76,7 +77,10 @@ void serialize(BodyArchive auto& archive, ClassDefaults& defaults)
 
 void serialize(BodyArchive auto& archive, Defaults& defaults)
 {
-    archive(defaults.byClass, defaults.layerPair, defaults.shapeType, defaults.areaType, defaults.firstRoutingLayer, defaults.secondRoutingLayer, defaults.routeNeck, defaults.teardropAngle, defaults.filletRadius, defaults.padSide, defaults.textMirror, defaults.symbolMirror, defaults.pinNameAngle, defaults.pinNameOffset, defaults.barredTextAllowed, defaults.barOffset, defaults.interLineSpace);
+    archive(defaults.byClass, defaults.layerPair, defaults.shapeType, defaults.areaType, defaults.firstRoutingLayer,
+            defaults.secondRoutingLayer, defaults.routeNeck, defaults.teardropAngle, defaults.filletRadius,
+            defaults.padSide, defaults.textMirror, defaults.symbolMirror, defaults.pinNameAngle, defaults.pinNameOffset,
+            defaults.barredTextAllowed, defaults.barOffset, defaults.interLineSpace);
 }
 
 void serialize(BodyArchive auto& archive, Grid& grid)
@@ -101,13 +105,15 @@ void serialize(BodyArchive auto& archive, ViewRecord& view)
 
 void serialize(BodyArchive auto& archive, DisplaySettings& display)
 {
-    archive(display.categories, display.connections, display.attributes, display.highlights, display.layerHidden, display.palette, display.unpickable, display.background, display.currentView, display.previousView, display.userViews);
+    archive(display.categories, display.connections, display.attributes, display.highlights, display.layerHidden,
+            display.palette, display.unpickable, display.background, display.currentView, display.previousView,
+            display.userViews);
 }
 
 static void serializeTables(BodyArchive auto& archive, Tables& all)
 {
-    archive(all.technology, all.layers, all.currentSheet, all.attributeNames, all.codes, all.netClasses, all.netSpacings,
-            all.defaults, all.workingGrid, all.screenGrid, all.userGrids, all.display);
+    archive(all.technology, all.layers, all.currentSheet, all.attributeNames, all.codes, all.netClasses,
+            all.netSpacings, all.defaults, all.workingGrid, all.screenGrid, all.userGrids, all.display);
 }
 
 void serialize(BodyWriter& writer, Tables& tables)

@@ -82,7 +82,9 @@ struct PointSearch {
         ItemRef ref = piece.ref;
         if (pickSet().segments && piece.kind == ItemClass::None && pickModeOf(ref.itemClass) != PickMode::WholeOwner)
             ref.sub3 = segment.number;
-        offerNear(ref, precedence, segment.isArc ? distFromPointToArc(point, path) : distFromPointToLine(point, path.start, path.end), halfOf(width));
+        offerNear(ref, precedence,
+                  segment.isArc ? distFromPointToArc(point, path) : distFromPointToLine(point, path.start, path.end),
+                  halfOf(width));
     }
 
     void offerPad(const ItemRef& ref, PadCode pad, DsPoint centre, Angle angle)
@@ -92,7 +94,8 @@ struct PointSearch {
         if (pad.shape == PadShape::Round || pad.shape == PadShape::Annulus || pad.shape == PadShape::Finger) {
             const bool isLong = pad.shape == PadShape::Finger;
             const DsPoint onAxis{isLong ? std::clamp(unturned.x, -pad.firstLength, pad.secondLength) : 0, 0};
-            offerNear(ref, Precedence::Node, distFromPointToPoint(unturned, onAxis), halfOf(std::max(pad.width, pad.drill)));
+            offerNear(ref, Precedence::Node, distFromPointToPoint(unturned, onAxis),
+                      halfOf(std::max(pad.width, pad.drill)));
         } else {
             offerNear(ref, Precedence::Node, distFromPointToRect(unturned, getPadBounds(pad, {}, 0)));
         }
@@ -107,7 +110,9 @@ struct PointSearch {
         const DsPoint next = atStart ? segment.path.end : segment.path.start;
         if (angle == 0 || distFromPointToLine(point, positionOf(base), next) <= halfOf(width))
             return;
-        const NodeRef node = &base == &route.points.front() ? route.start : &base == &route.points.back() ? route.end : NodeRef{};
+        const NodeRef node = &base == &route.points.front()  ? route.start
+                             : &base == &route.points.back() ? route.end
+                                                             : NodeRef{};
         PadCode pad{.width = getAssRou(route.code, route.layer).width};
         if (Via via; node.kind == ItemClass::Via && getViaItem(node.item, via))
             pad = getAssVia(via.viaCode, route.layer);
@@ -121,15 +126,20 @@ struct PointSearch {
             hit = hit || distFromPointToLine(point, edge.path.start, edge.path.end) <= halfOf(width);
         });
         if (hit)
-            offerNear({true, ItemClass::Route, route.handle, ItemClass::Teardrop, static_cast<int>(end), segment.number}, Precedence::Teardrop, 0);
+            offerNear(
+                {true, ItemClass::Route, route.handle, ItemClass::Teardrop, static_cast<int>(end), segment.number},
+                Precedence::Teardrop, 0);
     }
 
     void consider(const PickablePiece& piece, const Shape& shape)
     {
         const Length width = getAssShapeWidth(shape.itemClass, shape.code, shape.layer);
         if (shape.points.size() == 1)
-            offerNear(piece.ref, Precedence::Edge, distFromPointToPoint(point, positionOf(shape.points[0])), halfOf(width));
-        forEachOutlineSegment(shape.points, [&](const OutlineSegment& segment) { offerSegment(piece, segment, Precedence::Edge, width); });
+            offerNear(piece.ref, Precedence::Edge, distFromPointToPoint(point, positionOf(shape.points[0])),
+                      halfOf(width));
+        forEachOutlineSegment(shape.points, [&](const OutlineSegment& segment) {
+            offerSegment(piece, segment, Precedence::Edge, width);
+        });
         const Interiors needed = shape.fill == Fill::Clear ? Interiors::AllShapes : Interiors::FilledShapes;
         const bool byInside = pickSet().interiors >= needed || pickModeOf(shape.itemClass) == PickMode::Interior;
         if (shape.closed && byInside && encloses(shape.points, point))
@@ -140,11 +150,13 @@ struct PointSearch {
     {
         const Length thin = getAssLwid(thinLineWidth);
         const RouteCode code = connection.routed ? getAssRou(connection.code, connection.layer) : RouteCode{thin, thin};
-        const Precedence precedence = !connection.routed ? Precedence::Connection
-                                      : connection.layer == getDefaultRoutingLayers().first ? Precedence::TopRoute : Precedence::Route;
+        const Precedence precedence = !connection.routed                                    ? Precedence::Connection
+                                      : connection.layer == getDefaultRoutingLayers().first ? Precedence::TopRoute
+                                                                                            : Precedence::Route;
         const bool withTeardrops = connection.hasTeardrops && pickSet().subItems && pickModeOf(ItemClass::Teardrop);
         forEachOutlineSegment(connection.points, [&](const OutlineSegment& segment) {
-            const Length width = hasFlag(connection.points[segment.first].flags, RoutePointFlag::Necked) ? code.neckWidth : code.width;
+            const Length width =
+                hasFlag(connection.points[segment.first].flags, RoutePointFlag::Necked) ? code.neckWidth : code.width;
             offerSegment(piece, segment, precedence, width);
             if (withTeardrops)
                 for (const ConEnd end : {ConEnd::Start, ConEnd::End})
@@ -154,13 +166,16 @@ struct PointSearch {
 
     void consider(const PickablePiece& piece, const Text& text)
     {
-        const DsRect box = unturnedTextBox(text.position, text.mirrored, getAssTex(text.code), text.text, getFontSettings());
-        offerNear(piece.ref, Precedence::Label, distFromPointToRect(turnedAbout(point, text.position, -text.angle), box));
+        const DsRect box =
+            unturnedTextBox(text.position, text.mirrored, getAssTex(text.code), text.text, getFontSettings());
+        offerNear(piece.ref, Precedence::Label,
+                  distFromPointToRect(turnedAbout(point, text.position, -text.angle), box));
     }
 
     void consider(const PickablePiece& piece, const Pin& pin)
     {
-        forEachPickablePad(pin, piece.kind, [&](const PadCode& pad) { offerPad(piece.ref, pad, pin.position, pin.angle); });
+        forEachPickablePad(pin, piece.kind,
+                           [&](const PadCode& pad) { offerPad(piece.ref, pad, pin.position, pin.angle); });
     }
 
     void consider(const PickablePiece& piece, const Via& via)
@@ -201,7 +216,8 @@ void setPickToleranceSource(Length (*tolerance)(), Length (*directTolerance)())
 
 std::optional<ItemRef> pickAtPoint(DsPoint point)
 {
-    PointSearch search{point, state.tolerance ? state.tolerance() : 15_thou, state.directTolerance ? state.directTolerance() : 5_thou};
+    PointSearch search{point, state.tolerance ? state.tolerance() : 15_thou,
+                       state.directTolerance ? state.directTolerance() : 5_thou};
     search.tolerance = std::max(search.tolerance, search.directTolerance);
     forEachPickablePiece(rectAround(point, search.tolerance), [&](const PickablePiece& piece) {
         std::visit([&](const auto* record) { search.consider(piece, *record); }, piece.record);

@@ -5,10 +5,27 @@ namespace torvane::inline stromel::store {
 namespace {
 
 constexpr ItemClass searchedClasses[] = {
-    ItemClass::ErrorMarker, ItemClass::Via, ItemClass::Junction, ItemClass::Dangler, ItemClass::Pin, ItemClass::Origin,
-    ItemClass::Connection, ItemClass::Component, ItemClass::TestPoint, ItemClass::SignalConnector,
-    ItemClass::OffPageConnector, ItemClass::DocSymbol, ItemClass::Text, ItemClass::SymbolText, ItemClass::SymbolDetail,
-    ItemClass::SymbolOutline, ItemClass::Bus, ItemClass::Block, ItemClass::Figure, ItemClass::Copper, ItemClass::Area,
+    ItemClass::ErrorMarker,
+    ItemClass::Via,
+    ItemClass::Junction,
+    ItemClass::Dangler,
+    ItemClass::Pin,
+    ItemClass::Origin,
+    ItemClass::Connection,
+    ItemClass::Component,
+    ItemClass::TestPoint,
+    ItemClass::SignalConnector,
+    ItemClass::OffPageConnector,
+    ItemClass::DocSymbol,
+    ItemClass::Text,
+    ItemClass::SymbolText,
+    ItemClass::SymbolDetail,
+    ItemClass::SymbolOutline,
+    ItemClass::Bus,
+    ItemClass::Block,
+    ItemClass::Figure,
+    ItemClass::Copper,
+    ItemClass::Area,
     ItemClass::Board,
 };
 
@@ -25,7 +42,8 @@ bool isLayerOpen(Layer layer)
 /// For a piece that is free or within a symbol of some kind.
 bool isPickableOn(SymbolKind kind, ItemClass itemClass, Layer layer)
 {
-    return isDisSymbolVisible(kind, itemClass) && isLayerOpen(layer) && isPickable(getDisSymbolByLayer(kind, itemClass, layer));
+    return isDisSymbolVisible(kind, itemClass) && isLayerOpen(layer) &&
+           isPickable(getDisSymbolByLayer(kind, itemClass, layer));
 }
 
 bool isSchematic()
@@ -61,15 +79,17 @@ struct ItemOffer {
 
     /// A part is picked for itself when its class allows; else it stands for its owner, if that can be picked.
     template <class Record>
-    void part(const Record& record, ItemClass partClass, int index, bool apartAsSubItem = true, SymbolKind kind = ItemClass::None) const
+    void part(const Record& record, ItemClass partClass, int index, bool apartAsSubItem = true,
+              SymbolKind kind = ItemClass::None) const
     {
         const auto own = pickModeOf(partClass);
-        const bool apart = own == PickMode::InSymbols ||
-                           (own && mode != PickMode::WholeOwner && apartAsSubItem && pickSet().subItems);
+        const bool apart =
+            own == PickMode::InSymbols || (own && mode != PickMode::WholeOwner && apartAsSubItem && pickSet().subItems);
         if ((!apart && !mode) || !isShown(record, kind))
             return;
         const bool forOwner = !apart || own == PickMode::WholeOwner;
-        visit({forOwner ? whole : ItemRef{true, whole.itemClass, whole.handle, partClass, index}, &record, kind, forOwner});
+        visit({forOwner ? whole : ItemRef{true, whole.itemClass, whole.handle, partClass, index}, &record, kind,
+               forOwner});
     }
 
     void signal(const std::optional<Text>& name, int index) const
@@ -141,7 +161,8 @@ struct ItemOffer {
         const auto anyShown = [&](const auto& records) {
             return std::ranges::any_of(records, [&](const auto& record) { return isShown(record, kind); });
         };
-        if (mode && (anyShown(symbol.outlines) || anyShown(symbol.pins) || anyShown(symbol.details) || anyShown(symbol.texts)))
+        if (mode &&
+            (anyShown(symbol.outlines) || anyShown(symbol.pins) || anyShown(symbol.details) || anyShown(symbol.texts)))
             visit({whole, &symbol});
         parts(symbol.pins, ItemClass::Pin, true);
         parts(symbol.outlines, ItemClass::SymbolOutline, false);
@@ -192,7 +213,8 @@ void forEachPickablePiece(const DsRect& rect, Callback<void(const PickablePiece&
     for (const ItemClass searched : searchedClasses) {
         findItemsInRect(searched, rect, found);
         for (const Handle item : found) {
-            const ItemClass itemClass = searched == ItemClass::Connection && isConRouted(item) ? ItemClass::Route : searched;
+            const ItemClass itemClass =
+                searched == ItemClass::Connection && isConRouted(item) ? ItemClass::Route : searched;
             if (!isDisCategoryVisible(itemClass) || !getDsItem(refTo(itemClass, item), record))
                 continue;
             const ItemRecord& head = headOf(record);

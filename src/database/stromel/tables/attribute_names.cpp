@@ -13,8 +13,9 @@ struct BuiltInOrigin {
     std::string_view name;
 };
 
-constexpr BuiltInOrigin builtInOrigins[] = {
-    {ItemClass::SymbolName, "Symbol Name"}, {ItemClass::PartName, "Part Name"}, {ItemClass::OriginPoint, "Symbol Origin"}};
+constexpr BuiltInOrigin builtInOrigins[] = {{ItemClass::SymbolName, "Symbol Name"},
+                                            {ItemClass::PartName, "Part Name"},
+                                            {ItemClass::OriginPoint, "Symbol Origin"}};
 
 AttributeName* slotOf(ItemClass nameId)
 {
@@ -41,7 +42,8 @@ bool putUdaName(ItemClass nameId, std::string_view name)
     if (!slot)
         return fail(DatabaseError::BadClass);
     if (name.empty())
-        return !slot->name.empty() && isUdaUsed(nameId) ? fail(DatabaseError::StillInUse) : change(*slot, AttributeName{});
+        return !slot->name.empty() && isUdaUsed(nameId) ? fail(DatabaseError::StillInUse)
+                                                        : change(*slot, AttributeName{});
     // An origin is as large as its name.
     return isNameFree(name, NameLimit::attribute, static_cast<int>(findUdaName(name)), static_cast<int>(nameId)) &&
            changeSize(slot->name, std::string{name});
@@ -71,7 +73,8 @@ std::vector<ItemClass> getAttributeOwners(DesignType type)
     switch (type) {
     case DesignType::Pcb: return {Area, Board, Connection, Copper, DocSymbol, Figure, Route, Component, TestPoint};
     case DesignType::Schematic:
-        return {Area, Block, Bus, Connection, DocSymbol, Figure, OffPageConnector, SignalConnector, Component, TestPoint};
+        return {Area,      Block,    Bus, Connection, DocSymbol, Figure, OffPageConnector, SignalConnector,
+                Component, TestPoint};
     case DesignType::Component:
     case DesignType::ComponentLibrary: return {Component, TestPoint};
     case DesignType::Symbol:

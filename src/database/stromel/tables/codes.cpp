@@ -29,7 +29,10 @@ auto withTable(AssignmentKind kind, auto routine)
 }
 
 template <class Value>
-concept Layered = requires(Value value) { value.definedOnLayer; };
+concept Layered = requires(Value value)
+{
+    value.definedOnLayer;
+};
 
 /// Clears what a pad's shape has no use for, since apertures are matched on all of its fields.
 void tidy(PadCode& pad)
@@ -127,12 +130,12 @@ Code addValue(AssignmentKind kind, CodeTable<Value>& table, std::string_view nam
 Codes store::predefinedCodes()
 {
     constexpr std::pair<const char*, Length> spacings[] = {
-        {"Route to Route", 10_thou},   {"Route to Pad", 10_thou},     {"Route to Via", 10_thou},
-        {"Route to Copper", 10_thou},  {"Route to Board", 20_thou},   {"Pad to Pad", 10_thou},
-        {"Pad to Via", 10_thou},       {"Pad to Copper", 10_thou},    {"Pad to Board", 20_thou},
-        {"Via to Via", 10_thou},       {"Via to Copper", 10_thou},    {"Via to Board", 20_thou},
-        {"Copper to Copper", 10_thou}, {"Copper to Board", 20_thou},  {"Hole to Hole", 10_thou},
-        {"Minimum Necked Length", 0},  {"Minimum Unnecked Length", 0}, {"Minimum Mitre", 10_thou},
+        {"Route to Route", 10_thou},   {"Route to Pad", 10_thou},       {"Route to Via", 10_thou},
+        {"Route to Copper", 10_thou},  {"Route to Board", 20_thou},     {"Pad to Pad", 10_thou},
+        {"Pad to Via", 10_thou},       {"Pad to Copper", 10_thou},      {"Pad to Board", 20_thou},
+        {"Via to Via", 10_thou},       {"Via to Copper", 10_thou},      {"Via to Board", 20_thou},
+        {"Copper to Copper", 10_thou}, {"Copper to Board", 20_thou},    {"Hole to Hole", 10_thou},
+        {"Minimum Necked Length", 0},  {"Minimum Unnecked Length", 0},  {"Minimum Mitre", 10_thou},
         {"Minimum Fillet", 10_thou},   {"Minimum Route Width", 4_thou}, {"Maximum Mitre", 100_thou},
     };
     Codes codes;

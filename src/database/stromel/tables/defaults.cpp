@@ -176,7 +176,8 @@ bool putDefaultShapeType(ItemClass shapeClass)
     if (!isShape && shapeClass != ItemClass::Cutout)
         return fail(DatabaseError::BadClass);
     const ItemClass key = keyOf(shapeClass);
-    const bool isSchematicOnly = key == ItemClass::BlockShape || key == ItemClass::BusShape || key == ItemClass::SymbolDetail;
+    const bool isSchematicOnly =
+        key == ItemClass::BlockShape || key == ItemClass::BusShape || key == ItemClass::SymbolDetail;
     if (isSchematicOnly && (isDesignClassPcb() || getDesignType() == DesignType::DocSymbol))
         return fail(DatabaseError::WrongDesignType);
     return putGeneral(&Defaults::shapeType, key);
@@ -217,7 +218,8 @@ bool putDefaultShapeClosed(ItemClass itemClass, bool closed)
 RoutingLayers getDefaultRoutingLayers()
 {
     const Defaults& defaults = tables().defaults;
-    return {routingLayer(defaults.firstRoutingLayer, 1), routingLayer(defaults.secondRoutingLayer, getMaxPhysicalLayer())};
+    return {routingLayer(defaults.firstRoutingLayer, 1),
+            routingLayer(defaults.secondRoutingLayer, getMaxPhysicalLayer())};
 }
 
 bool putDefaultRoutingLayers(const RoutingLayers& layers)

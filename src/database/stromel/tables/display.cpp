@@ -13,7 +13,8 @@ namespace {
 // The categories form a table with a row for free items and one for each kind of symbol that has its own settings. The
 // columns are the item classes, then the few pieces that are numbered beyond them, then one for all the rest.
 constexpr int itemColumns = static_cast<int>(ItemClass::OffPageConnector) + 1;
-constexpr ItemClass pieceColumns[] = {ItemClass::PartName, ItemClass::PinNumber, ItemClass::PadHole, ItemClass::ViaHole};
+constexpr ItemClass pieceColumns[] = {ItemClass::PartName, ItemClass::PinNumber, ItemClass::PadHole,
+                                      ItemClass::ViaHole};
 constexpr int columns = itemColumns + std::size(pieceColumns) + 1;
 constexpr SymbolKind rows[] = {ItemClass::None, ItemClass::Component, ItemClass::TestPoint, ItemClass::DocSymbol};
 
@@ -38,11 +39,14 @@ ItemClass aliasOf(ItemClass itemClass)
 
 Category& categoryOf(SymbolKind kind, ItemClass itemClass)
 {
-    const auto indexIn = [](const auto& list, ItemClass key) { return std::ranges::find(list, key) - std::begin(list); };
+    const auto indexIn = [](const auto& list, ItemClass key) {
+        return std::ranges::find(list, key) - std::begin(list);
+    };
     const ItemClass key = aliasOf(itemClass);
     const int number = static_cast<int>(key);
     const auto column = isBetween(number, 0, itemColumns - 1) ? number : itemColumns + indexIn(pieceColumns, key);
-    const bool isPlaced = isSymbolKind(kind) && !isBetween(getDesignType(), DesignType::Component, DesignType::DocSymbol);
+    const bool isPlaced =
+        isSymbolKind(kind) && !isBetween(getDesignType(), DesignType::Component, DesignType::DocSymbol);
     return tables().display.categories[(isPlaced ? indexIn(rows, aliasOf(kind)) : 0) * columns + column];
 }
 
@@ -112,9 +116,10 @@ bool store::isDisplayValid(const DisplaySettings& display)
         return std::ranges::all_of(entries, [](const auto& entry) { return isValid(entry.second); });
     };
     return display.categories.size() == std::size(rows) * columns &&
-           std::ranges::all_of(display.categories, entriesValid, &Category::byLayer) && entriesValid(display.connections) &&
-           allValid(display.attributes) && allValid(display.highlights) && isValid(DisplayEntry{display.background}) &&
-           isValid(display.currentView) && isValid(display.previousView) && allValid(display.userViews);
+           std::ranges::all_of(display.categories, entriesValid, &Category::byLayer) &&
+           entriesValid(display.connections) && allValid(display.attributes) && allValid(display.highlights) &&
+           isValid(DisplayEntry{display.background}) && isValid(display.currentView) && isValid(display.previousView) &&
+           allValid(display.userViews);
 }
 
 bool isDisCategoryVisible(ItemClass itemClass)
@@ -246,8 +251,9 @@ bool isDisLayerVisible(Layer layer)
     case PseudoLayer::AllElectrical: return isAnyLayerOfTypeShown(LayerType::Electrical);
     case PseudoLayer::AllDocumentation: return isAnyLayerOfTypeShown(LayerType::Documentation);
     default:
-        return isLayerDefined(layer) && (getDesignType() == DesignType::Schematic ? layer == getCurrentSheet()
-                                                                                  : !tables().display.layerHidden[layer]);
+        return isLayerDefined(layer) &&
+               (getDesignType() == DesignType::Schematic ? layer == getCurrentSheet()
+                                                         : !tables().display.layerHidden[layer]);
     }
 }
 

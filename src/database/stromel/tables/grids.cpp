@@ -11,7 +11,9 @@ namespace {
 Grid* gridAt(Handle grid)
 {
     Tables& all = tables();
-    return grid == GridId::Working ? &all.workingGrid : grid == GridId::Screen ? &all.screenGrid : entryAt(all.userGrids, grid);
+    return grid == GridId::Working  ? &all.workingGrid
+           : grid == GridId::Screen ? &all.screenGrid
+                                    : entryAt(all.userGrids, grid);
 }
 
 /// Fills in what follows from the two sizes that count; false when they make no grid.

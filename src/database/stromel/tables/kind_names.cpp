@@ -17,7 +17,8 @@ std::string nameAt(std::span<const char* const> names, auto kind)
 
 std::string getUnitsString(Units units)
 {
-    constexpr const char* names[] = {"Thousandths of an inch", "Inches", "Tenths of a millimetre", "Millimetres", "Centimetres", "Metres"};
+    constexpr const char* names[] = {
+        "Thousandths of an inch", "Inches", "Tenths of a millimetre", "Millimetres", "Centimetres", "Metres"};
     return nameAt(names, units);
 }
 
@@ -35,8 +36,9 @@ std::string layerTypeString(LayerType type)
 
 std::string getPadShapeName(PadShape shape)
 {
-    constexpr const char* names[padShapeCount] = {"Finger", "Round", "Square", "Annulus", "Diamond", "Octagon", "Rectangle",
-                                     "Bullet", "Triangle", "Pointer", "Plus", "Box", "Cross", "Star"};
+    constexpr const char* names[padShapeCount] = {"Finger",  "Round",     "Square", "Annulus",  "Diamond",
+                                                  "Octagon", "Rectangle", "Bullet", "Triangle", "Pointer",
+                                                  "Plus",    "Box",       "Cross",  "Star"};
     return nameAt(names, shape);
 }
 
@@ -60,14 +62,48 @@ std::string getShapeFillTypeName(Fill fill)
 std::string getErrorName(ErrorRule rule)
 {
     constexpr const char* names[errorRuleCount] = {
-        "Comp Copper to Comp Copper", "Comp Copper to Copper", "Comp Copper to Pad", "Comp Copper to Route",
-        "Comp Copper to Via", "Copper to Copper", "Drill Hole", "Isolated Copper", "Pad to Copper", "Pad to Pad",
-        "Pad to Via", "Route Offset", "Route to Copper", "Route to Pad", "Route to Route", "Route to Via",
-        "Short Segment", "Teardrop to Comp Copper", "Teardrop to Copper", "Teardrop to Pad", "Teardrop to Teardrop",
-        "Teardrop to Text", "Teardrop to Route", "Teardrop to Via", "Text to Comp Copper", "Text to Copper",
-        "Text to Pad", "Text to Via", "Text to Route", "Via to Copper", "Via to Via", "Via under Component",
-        "Board to Comp Copper", "Board to Copper", "Board to Pad", "Board to Teardrop", "Board to Text",
-        "Board to Route", "Board to Via", "Thin Segment", "Text to Text", "Unconnected Plane Via",
+        "Comp Copper to Comp Copper",
+        "Comp Copper to Copper",
+        "Comp Copper to Pad",
+        "Comp Copper to Route",
+        "Comp Copper to Via",
+        "Copper to Copper",
+        "Drill Hole",
+        "Isolated Copper",
+        "Pad to Copper",
+        "Pad to Pad",
+        "Pad to Via",
+        "Route Offset",
+        "Route to Copper",
+        "Route to Pad",
+        "Route to Route",
+        "Route to Via",
+        "Short Segment",
+        "Teardrop to Comp Copper",
+        "Teardrop to Copper",
+        "Teardrop to Pad",
+        "Teardrop to Teardrop",
+        "Teardrop to Text",
+        "Teardrop to Route",
+        "Teardrop to Via",
+        "Text to Comp Copper",
+        "Text to Copper",
+        "Text to Pad",
+        "Text to Via",
+        "Text to Route",
+        "Via to Copper",
+        "Via to Via",
+        "Via under Component",
+        "Board to Comp Copper",
+        "Board to Copper",
+        "Board to Pad",
+        "Board to Teardrop",
+        "Board to Text",
+        "Board to Route",
+        "Board to Via",
+        "Thin Segment",
+        "Text to Text",
+        "Unconnected Plane Via",
         "Unconnected Plane Pad",
     };
     return nameAt(names, rule);

@@ -60,12 +60,13 @@ int hueOf(Layer layer)
 
 void setInitialColours(DisplaySettings& display)
 {
-    std::ranges::transform(initialPalette, display.palette.begin(), [](std::uint32_t rgb) {
-        return paletteColour(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
-    });
+    std::ranges::transform(initialPalette, display.palette.begin(),
+                           [](std::uint32_t rgb) { return paletteColour(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF); });
     display.background = night;
     display.attributes.fill({mint});
-    const auto set = [&](Highlight highlight, DisplayEntry entry) { display.highlights[static_cast<int>(highlight)] = entry; };
+    const auto set = [&](Highlight highlight, DisplayEntry entry) {
+        display.highlights[static_cast<int>(highlight)] = entry;
+    };
     set(Highlight::FirstPad, {amber, false});
     set(Highlight::GridDots, {slate});
     set(Highlight::Net, {lime});

@@ -28,7 +28,8 @@ int findSlot(const Slots<Entry>& slots, auto matches, int previous = none)
 template <class Entry>
 int nextSlot(const Slots<Entry>& slots, int previous)
 {
-    return findSlot(slots, [](const Entry&) { return true; }, previous);
+    return findSlot(
+        slots, [](const Entry&) { return true; }, previous);
 }
 
 /// An empty name finds nothing.
@@ -49,7 +50,8 @@ inline int failWithNone(ErrorCode code)
 template <class Entry>
 int addSlot(Slots<Entry>& slots, Entry entry, int limit = INT32_MAX)
 {
-    const auto number = static_cast<int>(std::ranges::find(slots, false, &std::optional<Entry>::has_value) - slots.begin());
+    const auto number =
+        static_cast<int>(std::ranges::find(slots, false, &std::optional<Entry>::has_value) - slots.begin());
     if (number >= limit)
         return failWithNone(DatabaseError::TableFull);
     if (number == std::ssize(slots))

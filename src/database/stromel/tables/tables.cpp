@@ -30,7 +30,8 @@ bool areDefinitionsValid(const Tables& all, const Value& own, const std::map<Lay
 bool areCodesValid(const Tables& all)
 {
     const auto valid = [&](const auto& table, std::size_t limit = maxCodes) {
-        return allEntries(table, limit, [&](const auto& code) { return areDefinitionsValid(all, code.own, code.byLayer); });
+        return allEntries(table, limit,
+                          [&](const auto& code) { return areDefinitionsValid(all, code.own, code.byLayer); });
     };
     const Codes& codes = all.codes;
     for (Code code = 0; code <= SpacingCode::MaxMitre; ++code)
@@ -46,7 +47,8 @@ bool areNetRulesValid(const Tables& all)
     const auto isClass = [&](Handle netClass) { return netClass == none || entryAt(all.netClasses, netClass); };
     return allEntries(all.netClasses, SIZE_MAX, [](const std::string& name) { return !name.empty(); }) &&
            allEntries(all.netSpacings, SIZE_MAX, [&](const NetSpaceRule& rule) {
-               return isClass(rule.classA) && isClass(rule.classB) && areDefinitionsValid(all, rule.spacing, rule.byLayer);
+               return isClass(rule.classA) && isClass(rule.classB) &&
+                      areDefinitionsValid(all, rule.spacing, rule.byLayer);
            });
 }
 
@@ -124,7 +126,8 @@ bool isValid(const Defaults& defaults)
     const auto isClassValid = [](const auto& entry) {
         const ClassDefaults& own = entry.second;
         return isBetween(own.code, none, maxCodes - 1) && isBetween(own.crosshatch, none, maxCodes - 1) &&
-               isBetween(own.layer, PseudoLayer::None, maxLayers - 1) && isBetween(own.fill, Fill::Hatched, Fill::Clear);
+               isBetween(own.layer, PseudoLayer::None, maxLayers - 1) &&
+               isBetween(own.fill, Fill::Hatched, Fill::Clear);
     };
     return std::ranges::all_of(defaults.byClass, isClassValid) && isBetween(defaults.layerPair, 0, maxCodes - 1) &&
            isBetween(defaults.teardropAngle, 1, quarterTurn - 1) && isSize(defaults.filletRadius) &&
@@ -153,10 +156,12 @@ bool areTablesValid(const Tables& all)
         return isValid(layer) && (layer.swapLayer == none || entryAt(all.layers, layer.swapLayer));
     };
     return isBetween(technology.units, Units::Thou, Units::Metre) && isBetween(technology.precision, 0, mostDecimals) &&
-           isBetween(technology.maxPhysicalLayer, 1, maxPhysicalLayers) && isBetween(all.currentSheet, 0, maxLayers - 1) &&
-           allEntries(all.layers, maxLayers, isLayerValid) && areCodesValid(all) && areNetRulesValid(all) &&
-           isValid(all.defaults) && entryAt(all.codes.layerPair, all.defaults.layerPair) && isValid(all.workingGrid) &&
-           isValid(all.screenGrid) && allEntries(all.userGrids, SIZE_MAX, [](const Grid& grid) { return isValid(grid); }) &&
+           isBetween(technology.maxPhysicalLayer, 1, maxPhysicalLayers) &&
+           isBetween(all.currentSheet, 0, maxLayers - 1) && allEntries(all.layers, maxLayers, isLayerValid) &&
+           areCodesValid(all) && areNetRulesValid(all) && isValid(all.defaults) &&
+           entryAt(all.codes.layerPair, all.defaults.layerPair) && isValid(all.workingGrid) &&
+           isValid(all.screenGrid) &&
+           allEntries(all.userGrids, SIZE_MAX, [](const Grid& grid) { return isValid(grid); }) &&
            isDisplayValid(all.display);
 }
 
