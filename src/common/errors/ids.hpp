@@ -29,6 +29,7 @@ enum : StringId {
     sharingViolation = 20019,
     invalidHandle = 20020,
     resourceNotFound = 20021,
+    programIncomplete = 20022,
     invalidParameter = 20023,
     warningCaption = 20024,
     timeOut = 20025,

@@ -31,6 +31,8 @@ const Contribution contribution{[] {
         {errorText::sharingViolation, "The file or port is in use by another program. Close it there and try again."},
         {errorText::invalidHandle, "The file or window is not open."},
         {errorText::resourceNotFound, "A menu, dialog or picture of the program is missing. Install Torvane again."},
+        {errorText::programIncomplete,
+         "The part of Torvane that does this is missing or damaged. Install Torvane again."},
         {errorText::invalidParameter, "A value is not valid for this operation."},
         {errorText::timeOut, "The device did not answer in time. Check its cable and settings."},
         {errorText::outOfMemory, "There is not enough memory. Save your work and close other programs."},

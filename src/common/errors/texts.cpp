@@ -37,6 +37,8 @@ constexpr ErrorRow builtInErrors[] = {
     {SystemError::resourceDataNotFound, errorText::resourceNotFound},
     {SystemError::outOfMemory, errorText::outOfMemory},
     {SystemError::notEnoughMemory, errorText::outOfMemory},
+    {SystemError::libraryNotFound, errorText::programIncomplete},
+    {SystemError::functionNotFound, errorText::programIncomplete},
     {SystemError::endOfFile, errorText::endOfFile},
     {SystemError::fileFailure, errorText::fileFailure},
     {SystemError::unknownFileFailure, errorText::general},
