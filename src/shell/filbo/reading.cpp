@@ -1,0 +1,97 @@
+// Puts a file, or a defaults design, into the current design.
+
+#include "design_files.hpp"
+
+#include "automation/qunf/qunf.hpp"
+#include "common/dyn/trandel.hpp"
+#include "common/settings/settings.hpp"
+
+namespace torvane::filbo {
+namespace {
+
+void announceDesign()
+{
+    postEvent(EV_DESIGN_LOADED);
+    postEvent(EV_UNITS_CHANGED);
+    postEvent(EV_GRID_CHANGED);
+}
+
+/// Gives the file's path the name that the design is to have.
+bool importFile(DesignFile& file)
+{
+    return dynImportDesignFile(file.path, file.type, file.importKind, getDesignHandle());
+}
+
+} // namespace
+
+void setDesignModified(bool modified)
+{
+    putDesignStatus({.modified = modified, .changedSinceBackup = modified});
+}
+
+bool makeEmptyDesign(DesignType type)
+{
+    return sendEvent(EV_CREATE_EMPTY_DESIGN, static_cast<int>(type)) != 0;
+}
+
+void reportUnopened(const std::string& path)
+{
+    errorMessageBox(GUIgetMainWindow(), formatString(str::cannotOpen, path, getLastErrorString()));
+}
+
+bool openDefaults(DesignType type, std::string_view name, Announce announce)
+{
+    forgetFileType();
+    const bool read =
+        readDesign(getDefaultsDirectory() + (name.empty() ? standardDefaultsName(type) : std::string{name}));
+    if (read) {
+        putDesignName({});
+        setDesignModified(false);
+        sendEvent(EV_DESIGN_FILE_STATE, true);
+        if (announce == Announce::yes)
+            announceDesign();
+    } else {
+        errorMessageBox(GUIgetMainWindow(), loadString(str::noDefaults) + '\n' + getLastErrorString());
+        resetDesign();
+    }
+    enableSecurityDump();
+    sendEvent(EV_DESIGN_CHANGED);
+    return read;
+}
+
+bool startFromDefaults(DesignType type, std::string_view name)
+{
+    qunf::deleteQunfChangesFile();
+    if (openDefaults(type, name, Announce::yes))
+        return true;
+    // The old design is gone even so, and the window must stop showing it.
+    announceDesign();
+    return false;
+}
+
+bool openDesignFile(DesignFile file)
+{
+    const std::string source = file.path;
+    const bool imported = file.importKind != trandel::ImportKind::designFile;
+    const bool opened = imported ? importFile(file) : readDesign(file.path);
+    if (opened) {
+        putDesignName(file.path);
+        setDesignModified(imported);
+        enableSecurityDump();
+        sendEvent(EV_DESIGN_FILE_STATE, !imported);
+    } else {
+        const ErrorCode error = getLastError();
+        resetDesign();
+        if (error != SystemError::none) {
+            setLastError(error);
+            reportUnopened(source);
+        }
+        openDefaults(file.type, {}, Announce::yes);
+    }
+    announceDesign();
+    sendEvent(EV_DESIGN_CHANGED);
+    qunf::deleteQunfChangesFile();
+    return opened;
+}
+
+} // namespace torvane::filbo

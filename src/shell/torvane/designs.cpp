@@ -1,0 +1,101 @@
+// Replacing the user's design, and showing it in the graphics window.
+
+#include "shell.hpp"
+
+#include "common/creation/creation.hpp"
+#include "shell/filbo/filbo.hpp"
+
+namespace torvane::shell {
+namespace {
+
+std::optional<Window> createGraphicsWindow(int icon)
+{
+    const auto window = GUIcreateWindow({.kind = GUIuseMDI() ? WindowKind::mdiGraphics : WindowKind::graphics,
+                                         .parent = GUIgetMainWindow(),
+                                         .icon = icon});
+    if (!window) {
+        reportLastError();
+        return std::nullopt;
+    }
+    showWindow(*window);
+    setScrollRange(*window, ScrollBar::horizontal, maxScrollRange);
+    setScrollRange(*window, ScrollBar::vertical, maxScrollRange);
+    return window;
+}
+
+/// Makes an empty design current. A failure is reported and leaves the old one.
+bool createSuccessor(DesignType type, bool closeOld)
+{
+    const DesignHandle old = getDesignHandle();
+    if (createEmptyDesign(type) == none) {
+        reportLastError();
+        return false;
+    }
+    setTypeSwitchPending(true);
+    if (closeOld) {
+        const DesignScope closing{old};
+        sendEvent(EV_DESIGN_CLOSING);
+        closeDesign();
+    }
+    return true;
+}
+
+/// No tool may go on holding the items of a design that is about to go.
+void prepareToReplaceDesign()
+{
+    setTypeSwitchPending(false);
+    sendEvent(EV_TOOL_FINISHED);
+}
+
+} // namespace
+
+void openGraphicsWindow()
+{
+    if (const auto window = createGraphicsWindow(faceOf(getDesignType()).icon)) {
+        setTypeSwitchPending(true);
+        attachDesignToWindow(getDesignHandle(), *window);
+    }
+}
+
+void attachDesignToWindow(DesignHandle design, Window window)
+{
+    GUIsetAppDataHandle(window, design);
+    filbo::initSecurityDump();
+    sendEvent(EV_DESIGN_TYPE_CHANGED);
+    sendEvent(EV_HELP_TYPE_CHANGED);
+    EventRecord scratch{.window = GUIgetMainWindow()};
+    finishTool(scratch);
+}
+
+bool emptyDesignForType(EventRecord& event)
+{
+    prepareToReplaceDesign();
+    const DesignType type{argumentOf<int>(event)};
+    if (type == getDesignType()) {
+        event.answer = resetDesign();
+    } else {
+        event.answer = createSuccessor(type, true);
+        if (event.answer)
+            attachDesignToWindow(getDesignHandle(), GUIgetActiveGraphicsWindow());
+    }
+    return true;
+}
+
+bool emptyDesignForFile(EventRecord& event)
+{
+    prepareToReplaceDesign();
+    const DesignType type = typeOfDesignFile(argumentOf<std::string>(event));
+    event.answer = type == getDesignType() && !GUIuseMDI() ? resetDesign() : createSuccessor(type, !GUIuseMDI());
+    return true;
+}
+
+bool showLoadedDesign(EventRecord&)
+{
+    if (GUIuseMDI())
+        openGraphicsWindow();
+    else
+        attachDesignToWindow(getDesignHandle(), GUIgetActiveGraphicsWindow());
+    return false;
+}
+
+} // namespace torvane::shell

@@ -1,0 +1,48 @@
+// The commands that start an interactive tool. Several act on the selection when there is one.
+
+#include "shell.hpp"
+
+#include "common/dyn/commands.hpp"
+
+namespace torvane::shell {
+namespace {
+
+bool isSomethingSelected(EventRecord&)
+{
+    return isAnythingSelected();
+}
+
+bool releaseTool(EventRecord&)
+{
+    GUIreleaseCurrentTool(toolBar());
+    return false;
+}
+
+// clang-format off
+constexpr Row rows[] = {
+    // Selecting and changing
+    {always, ID_QUERY,                 isSomethingSelected, dynEditableQuery,           stay},
+    {always, EV_QUERY_PICKED_ITEM,     nullptr,             dynEditableQueryPickedItem, stay},
+    {always, EV_QUERY_SELECTION,       nullptr,             dynEditableQuerySelection,  stay},
+
+    // Ending
+    {always, EV_TOOL_FINISHED,         nullptr,             finishTool,                 stay},
+    {always, EV_TOOL_RELEASED,         nullptr,             releaseTool,                stay},
+};
+// clang-format on
+
+} // namespace
+
+bool finishTool(EventRecord& event)
+{
+    releaseTool(event);
+    GUIsetToolState(toolBar(), ID_POINTER, ToolState::pressed);
+    return false;
+}
+
+void declareInteractiveTools(Network network)
+{
+    onEvent(network, rows);
+}
+
+} // namespace torvane::shell

@@ -1,0 +1,202 @@
+// New, Open, Reload, Save, the recent files, the backup and the ways of leaving a design.
+
+#include "automation/qunf/qunf.hpp"
+#include "common/errors/errors.hpp"
+#include "common/settings/settings.hpp"
+#include "platform/drevak/drevak.hpp"
+#include "platform/palmor/palmor.hpp"
+#include "shell/filbo/filbo.hpp"
+#include "shell/filbo/ids.hpp"
+#include "support/program/program.hpp"
+
+namespace torvane::test {
+namespace {
+
+struct DesignFiles : ProgramTest {
+    static void retitle(const std::string& words)
+    {
+        expectDialog("FILBO_SET_TITLE", [words](DialogUser user) {
+            user.type(filbo::title::words, words);
+            user.ok();
+        });
+        chooseCommand(ID_TITLE);
+    }
+
+    static void renameComponent()
+    {
+        ASSERT_TRUE(qunf::createQunWorkFile() && qunf::qunRenameComp("R1", "R2") && qunf::closeQunWorkFile());
+    }
+
+    static bool modified() { return getDesignStatus().modified; }
+    static std::string caption() { return getCaption(GUIgetMainWindow()); }
+
+    const std::string a = pathOf("a.pcb");
+};
+
+TEST_F(DesignFiles, ASavedDesignComesBackFromTheRecentFiles)
+{
+    EXPECT_EQ(caption(), "Torvane  - Untitled");
+    retitle("Amplifier");
+    expectFileDialog({a});
+    chooseCommand(ID_SAVE);
+    EXPECT_FALSE(modified());
+
+    startNewDesign(DesignType::Component);
+    EXPECT_EQ(caption(), "Torvane  - Untitled - Untitled");
+    chooseCommand(ID_RECENT_1);
+
+    EXPECT_EQ(getDesignType(), DesignType::Pcb);
+    EXPECT_EQ(getDesignTitle(), "Amplifier");
+    EXPECT_EQ(caption(), "Torvane  - " + a);
+    EXPECT_EQ(GUIgetAppDataHandle(GUIgetActiveGraphicsWindow()), getDesignHandle());
+}
+
+TEST_F(DesignFiles, KeepsFiveRecentFilesWithoutRepeats)
+{
+    for (const char* name : {"1", "2", "3", "4", "5", "6", "3"})
+        saveAs(pathOf(name) + ".pcb");
+    std::string order;
+    for (int n = 1; hasTorvaneProfileKey(tsprintfNT("FileList%d", n)); ++n)
+        order += decomposeFileName(getTorvaneProfileString(tsprintfNT("FileList%d", n))).base;
+    EXPECT_EQ(order, "36542");
+}
+
+TEST_F(DesignFiles, NoWayOfLeavingLosesChangesUnasked)
+{
+    saveAs(a);
+    retitle("Precious");
+    for (const EventId command : {ID_NEW, ID_OPEN, ID_RECENT_1, ID_EXIT}) {
+        expectMessage(HasSubstr(a), Answer::cancel);
+        chooseCommand(command);
+    }
+    expectMessage(HasSubstr(a), Answer::cancel);
+    closeFrame();
+    expectMessage(filbo::str::reloadQuestion, Answer::no);
+    chooseCommand(ID_RELOAD);
+    EXPECT_EQ(getDesignTitle(), "Precious");
+
+    expectMessage(filbo::str::reloadQuestion, Answer::yes);
+    chooseCommand(ID_RELOAD);
+    EXPECT_EQ(getDesignTitle(), "");
+    EXPECT_FALSE(modified());
+}
+
+TEST_F(DesignFiles, SavingOnTheWayToARecentFileStillOpensThatFile)
+{
+    retitle("First");
+    saveAs(a);
+    startNewDesign(DesignType::Pcb);
+    retitle("Second");
+    expectMessage(HasSubstr("Untitled"), Answer::yes);
+    expectFileDialog({pathOf("b.pcb")});
+    chooseCommand(ID_RECENT_1);
+    EXPECT_EQ(getDesignTitle(), "First");
+}
+
+TEST_F(DesignFiles, ADamagedFileLeavesAnUntitledDefaultsDesign)
+{
+    saveAs(a);
+    std::string bytes = readText(a);
+    bytes[bytes.size() / 2] ^= 1;
+    writeText("a.pcb", bytes);
+
+    expectMessage(HasSubstr(a));
+    chooseCommand(ID_RECENT_1);
+
+    EXPECT_EQ(caption(), "Torvane  - Untitled");
+    EXPECT_NE(findLayerName("Top Copper"), none);
+}
+
+TEST_F(DesignFiles, AForeignFileLeavesTheOpenDesign)
+{
+    retitle("Kept");
+    expectFileDialog({writeText("letter.pcb", "Dear board maker,")});
+    expectMessage(_);
+    putDesignStatus({});
+    chooseCommand(ID_OPEN);
+    EXPECT_EQ(getDesignTitle(), "Kept");
+}
+
+TEST_F(DesignFiles, AFailedSaveLeavesTheOldFileAndTheMark)
+{
+    saveAs(a);
+    const std::string old = readText(a);
+    retitle("Changed");
+    const FullDisc full{100};
+    expectMessage(getErrorString(SystemError::discFull));
+    chooseCommand(ID_SAVE);
+
+    expectFileDialog({pathOf("b.pcb")});
+    expectMessage(getErrorString(SystemError::discFull));
+    chooseCommand(ID_SAVE_AS);
+
+    EXPECT_EQ(readText(a), old);
+    EXPECT_EQ(getDesignName(), a);
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(DesignFiles, BackupsAndCopiesLeaveTheDesignModified)
+{
+    saveAs(a);
+    offerSecurityDump();
+    EXPECT_FALSE(isFilePresent("!a.pcb"));
+
+    retitle("Edited");
+    offerSecurityDump();
+    EXPECT_EQ(typeOfDesignFile("!a.pcb"), DesignType::Pcb);
+    EXPECT_FALSE(getDesignStatus().changedSinceBackup);
+
+    expectFileDialog({pathOf("copy.pcb")});
+    EXPECT_TRUE(filbo::saveNewDesignAs());
+    EXPECT_EQ(getDesignName(), a);
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(DesignFiles, PendingRenamesStayWithTheirDesign)
+{
+    renameComponent();
+    startNewDesign(DesignType::Pcb);
+    saveAs(a);
+    EXPECT_FALSE(isFilePresent("a.qun"));
+
+    renameComponent();
+    makeDirectory("a.qun");
+    expectMessage(HasSubstr("back-annotation"));
+    chooseCommand(ID_SAVE);
+}
+
+TEST_F(DesignFiles, AComponentWithBadPinNumbersIsNotSaved)
+{
+    startNewDesign(DesignType::Component);
+    auto pin = newRecord<Pin>(ItemClass::Pin);
+    pin.number = 2;
+    pin.padCode = getDefaultCode(ItemClass::Pin);
+    ASSERT_TRUE(addPinItem(pin));
+
+    expectFileDialog({pathOf("a.cmp")});
+    expectMessage(HasSubstr("number"));
+    chooseCommand(ID_SAVE);
+    EXPECT_FALSE(isFilePresent("a.cmp"));
+}
+
+TEST_F(DesignFiles, SheetsAreAddedByNameAndChosen)
+{
+    startNewDesign(DesignType::Schematic);
+    expectDialog("SELECT_SCM_SHEET", [](DialogUser user) {
+        expectDialog("FILBO_NEW_SHEET", [](DialogUser namer) {
+            EXPECT_FALSE(namer.enabled(okButton));
+            namer.type(filbo::sheets::newName, "Sheet 1");
+            expectMessage(filbo::str::sheetExists);
+            namer.ok();
+            namer.type(filbo::sheets::newName, "Power");
+            namer.ok();
+        });
+        user.choose(filbo::sheets::names, loadString(filbo::str::newSheetEntry));
+        user.ok();
+    });
+    chooseCommand(ID_SHEET);
+    EXPECT_EQ(getLayerName(getCurrentSheet()), "Power");
+}
+
+} // namespace
+} // namespace torvane::test
