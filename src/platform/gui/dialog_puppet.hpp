@@ -21,6 +21,8 @@ void whenWaiting(std::function<bool(Window)> routine);
 /// Empty for a window that was not made from a template.
 std::string templateNameOf(Window window);
 bool hasResult(Dialog dialog);
+/// Whether it has an idle routine.
+bool doesWork(Dialog dialog);
 bool hasRunningTimer(Dialog dialog);
 /// Whether the control is on the screen and takes input.
 bool isWithinReach(Dialog dialog, ControlId control);

@@ -114,6 +114,12 @@ bool hasResult(Dialog dialog)
     return !window || window->outcome;
 }
 
+bool doesWork(Dialog dialog)
+{
+    const auto* window = widgetAs<DialogWindow>(dialog);
+    return window && window->handler.idle;
+}
+
 bool hasRunningTimer(Dialog dialog)
 {
     const auto* window = widgetAs<DialogWindow>(dialog);
