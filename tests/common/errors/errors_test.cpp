@@ -1,0 +1,67 @@
+// The texts of error codes, and their boxes.
+
+#include "common/errors/errors.hpp"
+#include "common/errors/ids.hpp"
+#include "support/sandbox/sandbox.hpp"
+#include "support/user/user.hpp"
+
+namespace torvane::test {
+namespace {
+
+struct Errors : WindowTest {
+    const std::string general = loadString(errorText::general);
+};
+
+TEST_F(Errors, OfTheSystemAndOfFilesHaveTexts)
+{
+    EXPECT_THAT(getErrorString(112), HasSubstr("full"));
+    EXPECT_EQ(getErrorString(0x20140000), getErrorString(38));
+    EXPECT_EQ(getErrorString(0x20140002), general);
+    for (const ErrorCode code :
+         {2,  3,  4,  5,  6,   8,   14,  19,  21,  29,  30,   32,   38,   39,         53,
+          65, 80, 82, 87, 123, 126, 127, 161, 183, 534, 1812, 1813, 1814, 0x20140001, 0x20140003})
+        EXPECT_THAT(getErrorString(code), Not(StartsWith(general))) << code;
+}
+
+TEST_F(Errors, ThatNobodyKnowsShowTheirNumbers)
+{
+    EXPECT_EQ(getErrorString(0), general + " 0");
+    EXPECT_EQ(getErrorString(1450), general + " 1450");
+    EXPECT_EQ(getErrorString(0x20000000), general + " 536870912");
+    EXPECT_EQ(getErrorString(0x20270005), general + " 39-5");
+}
+
+TEST_F(Errors, OfAModuleGoToItsLatestHandlerAndThenToTheGeneralText)
+{
+    constexpr StringId missingText = 999'999;
+    static constexpr ErrorRow table[] = {{moduleError(87, 1), errorText::timeOut}, {moduleError(87, 2), missingText}};
+    registerErrorHandler(87, [](ErrorCode) { return std::string{"replaced"}; });
+    registerErrorHandler(87, [](ErrorCode code) { return scanErrorTable(table, code); });
+
+    EXPECT_EQ(getErrorString(moduleError(87, 1)), loadString(errorText::timeOut));
+    EXPECT_EQ(getErrorString(moduleError(87, 2)), general + " 87-2");
+    EXPECT_EQ(getErrorString(moduleError(87, 153)), general + " 87-153");
+}
+
+TEST_F(Errors, AreShownAndAWarningCanBeDeclined)
+{
+    setLastError(SystemError::discFull);
+    expectMessage(errorText::discFull);
+    reportLastError();
+
+    for (const Answer answer : {Answer::ok, Answer::cancel}) {
+        expectMessage(errorText::alreadyExists, answer);
+        EXPECT_EQ(displayWarning(GUIgetMainWindow(), errorText::alreadyExists), answer == Answer::ok);
+    }
+}
+
+TEST_F(Errors, ThatEndACommandAreShown)
+{
+    hookEvent(ID_OPEN, Window::any, [](EventRecord&) -> bool { throw std::bad_alloc{}; });
+    expectMessage(errorText::outOfMemory);
+    postEvent(ID_OPEN);
+    settle();
+}
+
+} // namespace
+} // namespace torvane::test
