@@ -1,5 +1,5 @@
 // Numbered messages, and the two routines that can receive them: the standard output and the collector.
-#include "common/oxu/collection.hpp"
+#include "common/errors/browser.hpp"
 #include "common/oxu/ids.hpp"
 #include "common/oxu/oxu.hpp"
 #include "platform/catalogue/catalogue.hpp"
@@ -66,9 +66,13 @@ void OXUinitBrowser()
     channel.collected.clear();
 }
 
-std::vector<std::string> takeCollectedMessages()
+bool OXUbrowseErrorList(Window owner, std::string_view caption)
 {
-    return std::exchange(channel.collected, {});
+    if (channel.collected.empty())
+        return false;
+    browseErrors(owner, caption, std::exchange(channel.collected, {}));
+    setLastError(SystemError::none);
+    return true;
 }
 
 } // namespace torvane::inline oxu

@@ -4,5 +4,6 @@
 #include "common/tollam/choose_nets.hpp"
 #include "common/tollam/fields.hpp"
 #include "common/tollam/lists.hpp"
+#include "common/tollam/name_dialog.hpp"
 #include "common/tollam/progress.hpp"
 #include "common/tollam/questions.hpp"

@@ -188,4 +188,9 @@ bool DialogUser::isOpen() const
     return !puppet::hasResult(dialog);
 }
 
+std::string helpPageShown()
+{
+    return puppet::helpPage();
+}
+
 } // namespace torvane::test

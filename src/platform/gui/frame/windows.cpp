@@ -116,6 +116,12 @@ Rect getWindowRect(Window window)
     return rectAt(clientToScreen(window, {}), {client.width(), client.height()});
 }
 
+void moveWindow(Window window, Point corner)
+{
+    if (QWidget* widget = widgetOf(window); widget && widget->isWindow())
+        widget->move(QPoint{corner.x, corner.y} / widget->devicePixelRatioF());
+}
+
 Point clientToScreen(Window window, Point point)
 {
     const QWidget* widget = widgetOf(window);

@@ -1,0 +1,122 @@
+// The status bar, with the typed commands and the help that it leads to.
+#include "common/commands/commands.hpp"
+#include "common/help/help.hpp"
+#include "common/help/tables.hpp"
+#include "common/molvan/molvan.hpp"
+#include "platform/catalogue/templates.hpp"
+#include "support/user/user.hpp"
+
+namespace torvane::test {
+namespace {
+
+std::vector<std::pair<EventId, std::string>> commandsSent;
+
+struct StatusBar : WindowTest {
+    StatusBar()
+    {
+        EXPECT_TRUE(initHelp() && createStatusBar());
+        hookEvent(EV_TYPED_COMMAND, Window::any, processCommand);
+        for (EventId id = EV_CMD_FIX; id <= EV_CMD_WIDTH; ++id)
+            hookEvent(id, Window::any, [](EventRecord& event) {
+                commandsSent.emplace_back(event.id, argumentOf<std::string>(event));
+                return false;
+            });
+    }
+};
+
+TEST_F(StatusBar, ALineTypedInTheWindowBecomesItsCommand)
+{
+    const struct {
+        const char* line;
+        EventId event;
+        const char* argument;
+    } cases[] = {
+        {"G 10", EV_CMD_GRID, "10"},       {"GRID", EV_CMD_SELECT, "GRID"},
+        {"zero", EV_CMD_ZERO, ""},         {"zero 5", EV_CMD_SELECT, "zero 5"},
+        {"FINDX", EV_CMD_SELECT, "FINDX"}, {" f  Ic1", EV_CMD_FIND, "Ic1"},
+        {"vi", EV_CMD_VIEW, ""},           {"via", EV_CMD_VIA, ""},
+        {"R", EV_CMD_ROTATE, ""},          {"R12", EV_CMD_SELECT, "R12"},
+        {" ", EV_CMD_ANGLE, ""},
+    };
+    for (const auto& [line, event, argument] : cases) {
+        commandsSent.clear();
+        typeLine(line);
+        EXPECT_THAT(commandsSent, ElementsAre(Pair(event, argument))) << line;
+        EXPECT_EQ(statusText(StatusItem::commandLine), "");
+    }
+}
+
+TEST_F(StatusBar, EscapeDropsAHalfTypedLine)
+{
+    pressKey("G");
+    EXPECT_THAT(statusText(StatusItem::commandLine), StrCaseEq("G"));
+    pressKey("Esc");
+    EXPECT_EQ(statusText(StatusItem::commandLine), "");
+    EXPECT_THAT(commandsSent, IsEmpty());
+}
+
+TEST_F(StatusBar, HelpShowsACommandsPageUntilTheProgramCloses)
+{
+    typeLine("help grid");
+    EXPECT_EQ(helpPageShown(), "");
+    typeLine("? GRID");
+    EXPECT_THAT(helpPageShown(), EndsWith("torvane/13004.html"));
+    EXPECT_THAT(commandsSent, IsEmpty());
+    sendEvent(EV_APP_CLOSING);
+    EXPECT_EQ(helpPageShown(), "");
+}
+
+TEST_F(StatusBar, TheHelpIndexDecidesWhichContextsHavePages)
+{
+    templates::data(DataType::helpIndex, "TESThelpIndex", packHelpIndex({{13001, 13004, "torvane"}}, "torvane"));
+    EXPECT_FALSE(loadHelpIndex("NONE"));
+    ASSERT_TRUE(loadHelpIndex("TEST"));
+    const HelpScope outer{13004};
+    {
+        const HelpScope inner{13005};
+        showHelpInContext();
+        EXPECT_THAT(helpPageShown(), EndsWith("index.html"));
+    }
+    showHelpInContext();
+    EXPECT_THAT(helpPageShown(), EndsWith("13004.html"));
+}
+
+TEST_F(StatusBar, MenuHelpStandsInForThePromptUntilTheMenuCloses)
+{
+    constexpr StringId saveHelp = 65002;
+    templates::strings({{saveHelp, "Saves the design"}});
+    templates::data(DataType::menuHelp, "TESTMENUHELP", packMenuHelp({{ID_SAVE, saveHelp}}));
+    ASSERT_TRUE(loadMenuHelp("TESTMENUHELP"));
+    const auto highlight = [](EventId command, int flags) {
+        EventRecord event{.id = EV_MENU_HIGHLIGHT, .argument = command, .window = GUIgetMainWindow(), .word = flags};
+        deliverEvent(event);
+        return statusText(StatusItem::prompt);
+    };
+    sendEvent(EV_SHOW_PROMPT_TEXT, "Pick a pin");
+    EXPECT_EQ(highlight(ID_SAVE, 0), "Saves the design");
+    EXPECT_EQ(highlight(ID_OPEN, 0), " ");
+    EXPECT_EQ(highlight(0, menuClosed), "Pick a pin");
+    sendEvent(EV_SHOW_PROMPT, 0);
+    EXPECT_EQ(statusText(StatusItem::prompt), " ");
+}
+
+TEST_F(StatusBar, NamedFieldsKeepTheirOrderLimitAndLock)
+{
+    sbSetText(StatusField::viaCode, "via");
+    sbSetText("GRID", "grid");
+    sbInsertField("New", "new", StatusField::neckState);
+    sbInsertField("First", "first", "absent");
+    EXPECT_EQ(statusText(StatusItem::namedFields), "first||grid||new||via");
+
+    sbLock();
+    sbDelField("new");
+    sbSetText("First");
+    for (int number = 12; number <= 20; ++number)
+        sbAddField(std::to_string(number), number >= 19 ? std::to_string(number) : "");
+    EXPECT_EQ(statusText(StatusItem::namedFields), "first||grid||new||via");
+    sbUnlock();
+    EXPECT_EQ(statusText(StatusItem::namedFields), "grid||via||19");
+}
+
+} // namespace
+} // namespace torvane::test
