@@ -1,6 +1,7 @@
 // The user at the frame. The program's loop has a stack of its own, so that it can stand still anywhere, even inside a
 // modal tool, while the test goes on.
 
+#include "answers.hpp"
 #include "coroutine.hpp"
 #include "platform/gui/puppet.hpp"
 #include "user.hpp"
@@ -222,6 +223,7 @@ WindowTest::WindowTest(bool withWindows)
 {
     startOffscreen();
     EXPECT_TRUE(GUIloadResourceLibrary("RESOURCE.DLL"));
+    beginAnswering();
     program.emplace(GUIeventLoop);
     puppet::onIdle(takeOver);
     if (withWindows)
@@ -231,6 +233,7 @@ WindowTest::WindowTest(bool withWindows)
 WindowTest::~WindowTest()
 {
     endProgram();
+    finishAnswering();
     puppet::onIdle(nullptr);
     program.reset();
     GUIexit();

@@ -4,6 +4,7 @@
 
 #include "platform/gui/boxes.hpp"
 #include "platform/gui/dialog_puppet.hpp"
+#include "platform/gui/windows.hpp"
 
 #include <QtWidgets>
 
@@ -13,12 +14,9 @@ namespace {
 
 QWidget* windowToCover(Window owner)
 {
-    for (QWidget* candidate : {QApplication::activeModalWidget(), widgetOf(owner)})
+    for (QWidget* candidate : {QApplication::activeModalWidget(), widgetOf(owner), widgetOf(GUIgetMainWindow())})
         if (candidate && candidate->window()->isVisible())
             return candidate->window();
-    for (QWidget* frame : QApplication::topLevelWidgets())
-        if (frame->isVisible() && qobject_cast<QMainWindow*>(frame))
-            return frame;
     return nullptr;
 }
 

@@ -34,16 +34,56 @@ bool wantsMnemonic(const Control& control)
     return takesFocus(control) && control.id != okButton && control.id != cancelButton;
 }
 
-void chooseMnemonic(Caption& caption, QSet<QChar>& taken, bool initialsOnly)
+/// Who holds each letter; null when a template has given it out.
+using Letters = QHash<QChar, Caption*>;
+
+bool takeFreeLetter(Caption& caption, Letters& letters, bool initialsOnly)
 {
-    for (int at = 0; at < caption.text.size() && caption.mnemonic == none; ++at) {
+    for (int at = 0; at < caption.text.size(); ++at) {
         const QChar letter = caption.text[at].toLower();
         const bool initial = at == 0 || caption.text[at - 1].isSpace();
-        if (letter.isLetterOrNumber() && (initial || !initialsOnly) && !taken.contains(letter)) {
-            taken.insert(letter);
+        if (letter.isLetterOrNumber() && (initial || !initialsOnly) && !letters.contains(letter)) {
+            letters.insert(letter, &caption);
             caption.mnemonic = at;
+            return true;
         }
     }
+    return false;
+}
+
+/// Takes a free letter, or else one whose holder can move to another.
+bool takeAnyLetter(Caption& caption, Letters& letters, QSet<QChar>& tried)
+{
+    if (takeFreeLetter(caption, letters, false))
+        return true;
+    for (int at = 0; at < caption.text.size(); ++at) {
+        const QChar letter = caption.text[at].toLower();
+        Caption* holder = letters.value(letter);
+        if (!holder || holder == &caption || tried.contains(letter))
+            continue;
+        tried.insert(letter);
+        if (takeAnyLetter(*holder, letters, tried)) {
+            letters.insert(letter, &caption);
+            caption.mnemonic = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+void chooseMnemonics(std::vector<Caption>& captions)
+{
+    Letters letters;
+    for (const Caption& caption : captions)
+        if (caption.mnemonic != none && caption.control->kind != Kind::group)
+            letters.insert(caption.text[caption.mnemonic].toLower(), nullptr);
+    const auto lacksOne = [](const Caption& each) { return each.mnemonic == none && wantsMnemonic(*each.control); };
+    for (Caption& caption : captions)
+        if (lacksOne(caption))
+            takeFreeLetter(caption, letters, true);
+    for (Caption& caption : captions)
+        if (QSet<QChar> tried; lacksOne(caption))
+            takeAnyLetter(caption, letters, tried);
 }
 
 void show(const Caption& caption)
@@ -103,14 +143,7 @@ void showCaptions(Control& root)
         }
     });
 
-    QSet<QChar> taken;
-    for (const Caption& caption : captions)
-        if (caption.mnemonic != none && caption.control->kind != Kind::group)
-            taken.insert(caption.text[caption.mnemonic].toLower());
-    for (const bool initialsOnly : {true, false})
-        for (Caption& caption : captions)
-            if (wantsMnemonic(*caption.control))
-                chooseMnemonic(caption, taken, initialsOnly);
+    chooseMnemonics(captions);
     std::ranges::for_each(captions, show);
 }
 

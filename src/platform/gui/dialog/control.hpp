@@ -26,6 +26,7 @@ struct ListContent {
     std::vector<std::string> headings;
     int top = 0;
     int caret = 0;
+    int anchor = 0; ///< Where a range that the user selects starts.
     int rowToReveal = none;
     bool changed = true;
 

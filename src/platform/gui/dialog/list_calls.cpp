@@ -158,7 +158,7 @@ void selectRow(Dialog dialog, ControlId id, int row)
     adjust(dialog, id, [&](ListContent& list, Control& control) {
         list.selectRange(row, row);
         if (list.has(row))
-            list.caret = list.rowToReveal = row;
+            list.caret = list.anchor = list.rowToReveal = row;
         control.text = list.has(row) ? list.rows[row].text : std::string{};
         control.edited = false;
         showFieldText(control);
@@ -215,7 +215,7 @@ void setCaretRow(Dialog dialog, ControlId id, int row)
 {
     adjust(dialog, id, [&](ListContent& list, Control&) {
         if (list.has(row))
-            list.caret = list.rowToReveal = row;
+            list.caret = list.anchor = list.rowToReveal = row;
     });
 }
 

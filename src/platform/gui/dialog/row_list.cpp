@@ -210,9 +210,9 @@ void RowList::choose(NoticePlace place, Qt::KeyboardModifiers keys)
         return;
     const bool multiple = control.is(Style::multiple);
     if (multiple && (keys & Qt::ShiftModifier)) {
-        list.selectRange(anchor, row);
+        list.selectRange(list.anchor, row);
     } else {
-        anchor = row;
+        list.anchor = row;
         if (multiple && (keys & Qt::ControlModifier))
             list.rows[row].selected = !list.rows[row].selected;
         else

@@ -50,7 +50,6 @@ private:
     std::vector<int> columnWidths;
     int elasticColumn = 0; ///< The first with a text takes the spare width.
     int longestText = 0;
-    int anchor = 0; ///< Where a range of selected rows starts.
     QString typedAhead;
     QElapsedTimer sinceTyping;
 };
