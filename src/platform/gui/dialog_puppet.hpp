@@ -38,8 +38,6 @@ void strikeKey(Window window, std::string_view key);
 void typeText(Window window, std::string_view text);
 void closeWindow(Window window);
 void resizeWindow(Window window, Size size);
-/// Confirms or cancels one of the toolkit's own dialogs.
-void dismissBox(Window box, bool confirm);
 
 // These give false when the control is of the wrong kind.
 

@@ -15,7 +15,7 @@ struct Boxes : WindowTest {
         puppet::whenWaiting([=, answered = false](Window box) mutable {
             if (std::exchange(answered, true)) {
                 ADD_FAILURE() << "The box stayed open";
-                puppet::dismissBox(box, false);
+                puppet::closeWindow(box);
                 return true;
             }
             savePicture(box, picture);

@@ -28,12 +28,9 @@ struct FileAnswer {
     std::vector<std::string> paths;
     std::optional<int> filterIndex;
 };
-struct PrinterAnswer {
-    bool confirm;
-};
 
 struct Expectation {
-    std::variant<DialogAnswer, MessageAnswer, FileAnswer, PrinterAnswer> answer;
+    std::variant<DialogAnswer, MessageAnswer, FileAnswer> answer;
     std::string description;
     int depth = 0; ///< The number of scripts that were running when it was queued.
 };
@@ -114,17 +111,10 @@ bool isStillWorking(Dialog dialog)
     return puppet::hasRunningTimer(dialog) && Clock::now() - since < longestWork;
 }
 
-/// A window waits for the user. It is a printer dialog, a dialog whose work is over, or one that nobody has ended.
+/// A dialog waits for the user. Either its work is over, or nobody has ended it.
 bool attend(Window window)
 {
     const std::string name = puppet::templateNameOf(window);
-    if (name.empty()) {
-        const auto answer = take<PrinterAnswer>();
-        if (!answer)
-            surprise("printer dialog");
-        puppet::dismissBox(window, answer && answer->confirm);
-        return true;
-    }
     if (isStillWorking(window))
         return false;
     if (const auto answer = puppet::doesWork(window) ? takeDialog(name) : std::nullopt) {
@@ -216,7 +206,7 @@ void expectFileDialog(std::vector<std::string> paths, std::optional<int> filterI
 
 void expectPrinterDialog(bool confirm)
 {
-    expect({PrinterAnswer{confirm}, "a printer dialog"});
+    expectDialog("GUI_PRINTER", [confirm](DialogUser user) { user.press(confirm ? okButton : cancelButton); });
 }
 
 } // namespace torvane::test

@@ -54,6 +54,21 @@ QCheckBox* addExtras(QFileDialog& dialog, Window handle, const std::string& capt
     return box;
 }
 
+void tidyView(QFileDialog& dialog)
+{
+    const int line = dialog.fontMetrics().height();
+    dialog.resize(56 * line, 34 * line);
+    if (auto* splitter = dialog.findChild<QSplitter*>())
+        splitter->setSizes({10 * line, 44 * line});
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        constexpr int nameColumn = 0, typeColumn = 2, dateColumn = 3;
+        files->sortByColumn(nameColumn, Qt::AscendingOrder);
+        files->setColumnWidth(nameColumn, 24 * line);
+        files->setColumnWidth(dateColumn, 11 * line);
+        files->hideColumn(typeColumn);
+    }
+}
+
 std::optional<FileChoice> askUser(Window owner, const FileRequest& request)
 {
     QFileDialog dialog;
@@ -71,6 +86,7 @@ std::optional<FileChoice> askUser(Window owner, const FileRequest& request)
         dialog.selectNameFilter(rows.value(request.filterIndex - 1, rows.front()));
     }
     proposeName(dialog, request.initialName);
+    tidyView(dialog);
     const Window handle = registerWindow(&dialog);
     const QCheckBox* box = addExtras(dialog, handle, request.checkBoxCaption);
 

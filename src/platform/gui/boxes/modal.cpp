@@ -92,14 +92,29 @@ std::vector<Answer> answersOf(MessageButtons buttons)
     }
 }
 
-QMessageBox::Icon toolkitIcon(MessageIcon icon)
+/// A sign on a coloured disc, which is sharp at any size.
+QPixmap drawIcon(MessageIcon icon, const QWidget& box)
 {
-    switch (icon) {
-    case MessageIcon::error: return QMessageBox::Critical;
-    case MessageIcon::warning: return QMessageBox::Warning;
-    case MessageIcon::question: return QMessageBox::Question;
-    default: return QMessageBox::Information;
-    }
+    const auto [sign, colour] = icon == MessageIcon::error      ? std::pair{u'×', rgb(200, 55, 50)}
+                                : icon == MessageIcon::warning  ? std::pair{u'!', rgb(225, 145, 20)}
+                                : icon == MessageIcon::question ? std::pair{u'?', rgb(50, 125, 195)}
+                                                                : std::pair{u'i', rgb(50, 125, 195)};
+    const int side = box.fontMetrics().height() * 5 / 2;
+    QPixmap picture{QSize{side, side} * box.devicePixelRatio()};
+    picture.setDevicePixelRatio(box.devicePixelRatio());
+    picture.fill(Qt::transparent);
+    QFont font = box.font();
+    font.setBold(true);
+    font.setPixelSize(side * 2 / 3);
+    QPainter painter{&picture};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toColour(colour));
+    painter.drawEllipse(0, 0, side, side);
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(0, 0, side, side, Qt::AlignCenter, QChar{sign});
+    return picture;
 }
 
 } // namespace
@@ -115,7 +130,8 @@ Answer messageBox(Window owner, std::string_view text, std::string_view caption,
         return answers.back();
     }
 
-    QMessageBox box{toolkitIcon(icon), toQt(caption), toQt(text).remove('\r')};
+    QMessageBox box{QMessageBox::NoIcon, toQt(caption), toQt(text).remove('\r')};
+    box.setIconPixmap(drawIcon(icon, box));
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> offered;
     for (const Answer answer : answers)

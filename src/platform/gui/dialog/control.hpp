@@ -74,6 +74,8 @@ struct Control {
     Appetite forWidth = Appetite::none;
     Appetite forHeight = Appetite::none;
 
+    /// The kinds before `stretch` hold other controls.
+    bool arranges() const { return kind < Kind::stretch; }
     bool is(Flags bits) const { return hasFlag(style, bits); }
 };
 

@@ -37,8 +37,8 @@ void showState(Control& control)
 
 } // namespace
 
-DialogWindow::DialogWindow(const templates::DialogTemplate& source, const DialogHandler& routines, QWidget* owner)
-    : QDialog(owner), name(source.name), handler(routines), handle(registerWindow(this))
+DialogWindow::DialogWindow(const templates::DialogTemplate& source, const DialogHandler& routines)
+    : name(source.name), handler(routines), handle(registerWindow(this))
 {
     const ValueScope acting{programIsActing, true};
     setWindowTitle(toQt(source.caption));
@@ -195,6 +195,15 @@ bool DialogWindow::event(QEvent* event)
     return QDialog::event(event);
 }
 
+/// A painted area is all picture, so its frame is drawn just outside it.
+void DialogWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter{this};
+    painter.setPen(palette().color(QPalette::Mid));
+    for (const QRect& area : framedAreas)
+        painter.drawRect(area.adjusted(-1, -1, 0, 0));
+}
+
 void DialogWindow::resizeEvent(QResizeEvent*)
 {
     invalidate();
@@ -225,11 +234,16 @@ void DialogWindow::arrange()
         if (resized.kind == Kind::paintedArea)
             notify(resized, Notice::exposed);
     });
-    forEachControl(root, [](Control& each) {
+    QList<QRect> areas;
+    forEachControl(root, [&](Control& each) {
         showState(each);
+        if (each.kind == Kind::paintedArea && each.present)
+            areas.append(each.widget->geometry());
         if (each.kind == Kind::list)
             static_cast<RowList*>(each.widget)->refresh();
     });
+    if (std::exchange(framedAreas, areas) != areas)
+        update();
     layoutDue = false;
 }
 

@@ -12,7 +12,7 @@ namespace torvane::inline gui::qt {
 
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(const templates::DialogTemplate& source, const DialogHandler& routines, QWidget* owner);
+    DialogWindow(const templates::DialogTemplate& source, const DialogHandler& routines);
     ~DialogWindow() override;
 
     Control* find(ControlId id) const;
@@ -41,6 +41,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -52,6 +53,7 @@ private:
 
     std::unordered_map<ControlId, Control*> numbered;
     QSize fittedSize;
+    QList<QRect> framedAreas;
     bool resizable = false;
     bool layoutDue = false;
     bool tickQueued = false;

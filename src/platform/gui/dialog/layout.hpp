@@ -26,8 +26,6 @@ bool hasLabelAbove(const Control& labelled);
 int gapInRow(const Control& row);
 /// The room that an edit leaves for its arrows.
 int widthOfArrows(const Control& control);
-/// The least widths of the present children.
-std::vector<int> widthsInRow(const Control& row);
 Breadth breadthOfColumn(const Control& column);
 std::vector<Breadth> columnsOfGrid(const Control& grid);
 

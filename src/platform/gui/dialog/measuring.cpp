@@ -90,8 +90,8 @@ Breadth breadthOfRow(const Control& row)
 {
     const std::vector<Control*> children = presentChildren(row);
     int whole = 0;
-    for (const int width : widthsInRow(row))
-        whole += width + gapInRow(row);
+    for (const Control* child : children)
+        whole += child->breadth.whole() + gapInRow(row);
     whole = std::max(0, whole - gapInRow(row));
     if (children.empty() || children.front()->kind != Kind::labelled || children.front()->breadth.label == 0)
         return {.unlabelled = whole};
@@ -191,7 +191,8 @@ bool hasLabelAbove(const Control& labelled)
 bool holdsOnly(const Control& arrangement, Kind kind)
 {
     return !arrangement.children.empty() && std::ranges::all_of(arrangement.children, [&](const auto& child) {
-        return child->kind == kind || child->kind == Kind::stretch;
+        const bool looksLikeButton = child->kind == Kind::swatchButton && !child->text.empty();
+        return (looksLikeButton ? Kind::button : child->kind) == kind || child->kind == Kind::stretch;
     });
 }
 
@@ -213,14 +214,6 @@ int widthOfArrows(const Control& control)
     return control.kind == Kind::edit && !control.children.empty() && control.children.front()->present
                ? control.widget->fontMetrics().height() + spacing().tight
                : 0;
-}
-
-std::vector<int> widthsInRow(const Control& row)
-{
-    std::vector<int> widths;
-    for (const Control* child : presentChildren(row))
-        widths.push_back(child->breadth.whole());
-    return widths;
 }
 
 Breadth breadthOfColumn(const Control& column)
@@ -282,7 +275,7 @@ void measure(Control& control)
             if (std::exchange(taken, true))
                 withdraw(*child);
 
-    const bool arranges = control.kind < Kind::stretch;
+    const bool arranges = control.arranges();
     const bool ownLabel = control.kind == Kind::labelled && control.id != noControl && !control.is(Style::hidden);
     const bool hidden = control.is(Style::hidden) && !(control.kind == Kind::labelled && control.id != noControl);
     control.present = true;

@@ -63,8 +63,18 @@ bool isBlock(const Control& control)
 bool isFramed(const Control& control)
 {
     return control.kind == Kind::group ||
-           (control.kind < Kind::stretch &&
+           (control.arranges() &&
             std::ranges::any_of(presentChildren(control), [](const Control* child) { return isFramed(*child); }));
+}
+
+/// The height of the label that a control wears above it.
+int headroomOf(const Control& control)
+{
+    if (control.kind == Kind::column || control.kind == Kind::row)
+        return headroomOf(*presentChildren(control).front());
+    if (control.kind != Kind::labelled || control.is(Style::hidden) || !hasLabelAbove(control))
+        return 0;
+    return leastSizeOfWidget(control).height() + spacing().tight;
 }
 
 int gapBetween(const Control& above, const Control& below)
@@ -73,22 +83,12 @@ int gapBetween(const Control& above, const Control& below)
         return 0;
     if (below.kind == Kind::buttons)
         return spacing().betweenColumns;
-    if (isFramed(above) || isFramed(below))
+    if (isFramed(above) || isFramed(below) || above.is(Style::wrapped) || headroomOf(below) > 0)
         return spacing().betweenBlocks;
     const auto isTick = [](const Control& each) { return each.kind == Kind::radio || each.kind == Kind::checkBox; };
     if (holdsOnly(above, Kind::swatchButton) && holdsOnly(below, Kind::swatchButton))
         return spacing().tight;
     return isTick(above) && isTick(below) ? spacing().tight + 1 : spacing().betweenLines;
-}
-
-/// The height of the label that a control wears above it.
-int headroomOf(const Control& control)
-{
-    if (control.kind == Kind::column && control.present)
-        return headroomOf(*presentChildren(control).front());
-    if (control.kind != Kind::labelled || control.is(Style::hidden) || !hasLabelAbove(control))
-        return 0;
-    return leastSizeOfWidget(control).height() + spacing().tight;
 }
 
 /// The room of a control that stands beside others.
@@ -128,10 +128,11 @@ Division divideRow(const Control& row, const QRect& area, int labels)
 {
     const std::vector<Control*> children = presentChildren(row);
     const int gap = gapInRow(row);
-    std::vector<int> widths = widthsInRow(row);
+    std::vector<int> widths;
     std::vector<Appetite> appetites;
     int headroom = 0;
     for (const Control* child : children) {
+        widths.push_back(child->breadth.whole());
         appetites.push_back(child->forWidth);
         headroom = std::max(headroom, headroomOf(*child));
     }
@@ -144,7 +145,8 @@ Division divideRow(const Control& row, const QRect& area, int labels)
     int left = area.left() + (!shared && row.kind == Kind::buttons ? spare : 0);
     for (std::size_t i = 0; i < children.size(); ++i) {
         // Buttons beside a list start level with the list, not with its label.
-        const int drop = children[i]->kind == Kind::button || holdsOnly(*children[i], Kind::button) ? headroom : 0;
+        const bool buttons = children[i]->kind == Kind::button || holdsOnly(*children[i], Kind::button);
+        const int drop = buttons ? headroom : 0;
         const int ownLabels = i == 0 && row.breadth.label > 0 ? labels : children[i]->breadth.label;
         division.height = std::max(division.height, drop + heightOf(*children[i], widths[i], ownLabels));
         division.places.push_back({children[i], {left, area.top() + drop, widths[i], 0}, ownLabels});
@@ -252,7 +254,7 @@ Division divideStack(const Control& stack, const QRect& area, int labels)
 /// Buttons that stand above one another are equally wide.
 bool fillsItsRoom(const Control& control)
 {
-    if (control.kind == Kind::button)
+    if (control.kind == Kind::button || (control.kind == Kind::swatchButton && !control.text.empty()))
         return control.parent->kind == Kind::grid || holdsOnly(*control.parent, Kind::button);
     return control.forWidth != Appetite::none || control.kind == Kind::text;
 }

@@ -195,12 +195,6 @@ void resizeWindow(Window window, Size size)
     pumpToolkit();
 }
 
-void dismissBox(Window box, bool confirm)
-{
-    if (auto* dialog = widgetAs<QDialog>(box))
-        confirm ? dialog->accept() : dialog->reject();
-}
-
 bool clickButton(Dialog dialog, ControlId id)
 {
     auto* button = reach<QAbstractButton>(dialog, id);

@@ -16,7 +16,9 @@ void showDialog(DialogWindow& window)
     if (const QWidget* focus = window.focusWidget(); !focus || focus->isHidden() || !focus->isEnabled())
         if (const Control* first = firstUsable(window.root))
             (first->kind == Kind::multiLineEdit ? focusControl : selectField)(window.handle, first->id);
+    window.programIsActing = true;
     window.show();
+    window.programIsActing = false;
     pumpToolkit();
     runInput(window.handle);
 }
@@ -53,7 +55,7 @@ std::optional<int> runDialog(std::string_view templateName, Window owner, const 
         return {};
     }
 
-    DialogWindow window{*source, handler, nullptr};
+    DialogWindow window{*source, handler};
     const ModalWindow modal{window, window.handle, owner};
     const auto end = [&] {
         window.timer.stop();

@@ -62,6 +62,13 @@ public:
     Watched(DialogWindow& owner, const Control& described) : Widget(&owner), dialog(owner), control(described) {}
 
 protected:
+    /// Showing a dialog acts like Tab, which would select all of a field whose caret the program has just placed.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QFocusEvent plain{QEvent::FocusIn};
+        Widget::focusInEvent(dialog.programIsActing ? &plain : event);
+    }
+
     void focusOutEvent(QFocusEvent* event) override
     {
         Widget::focusOutEvent(event);
