@@ -1,23 +1,16 @@
 // Shifting, turning and mirroring records.
 #include "database/stromel/figures/figures.hpp"
+#include "database/stromel/figures/motion.hpp"
 #include "database/stromel/layers.hpp"
 #include "database/stromel/units.hpp"
 
 #include <cmath>
 
 namespace torvane::inline stromel {
-namespace {
 
-/// A mirror in the upright line through the centre, then a turn about it, then a shift.
-struct Motion {
-    DsPoint centre;
-    bool mirrors = false;
-    Angle turn = 0; ///< 0 to 3599.
-    DsPoint offset;
-    bool changesSide = false; ///< A symbol goes to the other side of the board with all that it holds.
-};
+using store::Motion;
 
-DsPoint moved(DsPoint point, const Motion& motion)
+DsPoint store::moved(DsPoint point, const Motion& motion)
 {
     if (motion.mirrors)
         point.x = clampedLength(2 * std::int64_t{motion.centre.x} - point.x);
@@ -25,6 +18,8 @@ DsPoint moved(DsPoint point, const Motion& motion)
     return {clampedLength(std::int64_t{point.x} + motion.offset.x),
             clampedLength(std::int64_t{point.y} + motion.offset.y)};
 }
+
+namespace {
 
 PointKind movedKind(PointKind kind, const Motion& motion)
 {
@@ -175,6 +170,17 @@ void transform(Record& record, const Motion& motion)
 }
 
 } // namespace
+
+template <class Record>
+void store::moveRecord(Record& record, const Motion& motion)
+{
+    transform(record, motion);
+}
+
+template void store::moveRecord(Shape&, const Motion&);
+template void store::moveRecord(Text&, const Motion&);
+template void store::moveRecord(Pin&, const Motion&);
+template void store::moveRecord(Origin&, const Motion&);
 
 DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
 {
