@@ -12,8 +12,8 @@ namespace store {
 
 void serialize(BodyArchive auto& archive, std::same_as<DesignSettings> auto& settings)
 {
-    archive(settings.title, settings.area, settings.origin, settings.reference, settings.routerGrid, settings.routerViaGrid,
-            settings.symbolReference, settings.symbolAlternate, settings.lastNetNumber);
+    archive(settings.title, settings.area, settings.origin, settings.reference, settings.routerGrid,
+            settings.routerViaGrid, settings.symbolReference, settings.symbolAlternate, settings.lastNetNumber);
 }
 
 void serialize(BodyArchive auto& archive, std::same_as<PinLabels> auto& labels)

@@ -183,7 +183,8 @@ bool replaceNode(const NodeRef& from, const NodeRef& to)
         return fail(DatabaseError::NoSuchItem);
     for (const Links& links = *linksOf(*source); source != target && !links.empty();) {
         StoredConnection& connection = connectionAt(links.handles.back());
-        rehook(connection, connection.record.start == source ? connection.record.start : connection.record.end, *target);
+        rehook(connection, connection.record.start == source ? connection.record.start : connection.record.end,
+               *target);
     }
     followNodes(*linksOf(*target));
     return true;

@@ -20,7 +20,8 @@ Links* store::linksOf(const NodeRef& node)
 {
     if (isSymbolKind(node.kind)) {
         auto* symbol = peek<StoredSymbol>(node.kind, node.owner);
-        return symbol && static_cast<std::size_t>(node.item) < symbol->pinLinks.size() ? &symbol->pinLinks[node.item] : nullptr;
+        return symbol && static_cast<std::size_t>(node.item) < symbol->pinLinks.size() ? &symbol->pinLinks[node.item]
+                                                                                       : nullptr;
     }
     Item* item = peek(node.kind, node.item);
     if (auto* via = as<StoredVia>(item))

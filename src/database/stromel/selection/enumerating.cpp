@@ -61,7 +61,8 @@ void addSelected(const Item& item, Flags flags, Refs& refs)
 
 bool isOfClass(const Item& item, ItemClass itemClass)
 {
-    return isConnectionClass(itemClass) ? shownClass(item) == itemClass : shelfNumber(itemClass) == shelfNumber(item.itemClass);
+    return isConnectionClass(itemClass) ? shownClass(item) == itemClass
+                                        : shelfNumber(itemClass) == shelfNumber(item.itemClass);
 }
 
 bool isPieceOfClass(const ItemRef& ref, ItemClass itemClass)
@@ -98,7 +99,8 @@ bool enumSelectedType(ItemVisitor visit, ItemClass itemClass, Flags flags)
         }
         pieces.clear();
         addSelected(*item, flags & ~EnumFlag::OncePerItem, pieces);
-        std::ranges::copy_if(pieces, std::back_inserter(refs), [&](const ItemRef& ref) { return isPieceOfClass(ref, itemClass); });
+        std::ranges::copy_if(pieces, std::back_inserter(refs),
+                             [&](const ItemRef& ref) { return isPieceOfClass(ref, itemClass); });
     }
     return visitAll(refs, visit);
 }

@@ -70,7 +70,8 @@ Handle groupSelection()
 bool ungroupSelection()
 {
     bool found = false;
-    enumSelectedType([&](const ItemRef& ref) { return found = delGroupItem(ref.handle); }, ItemClass::Group, EnumFlag::OncePerItem);
+    enumSelectedType([&](const ItemRef& ref) { return found = delGroupItem(ref.handle); }, ItemClass::Group,
+                     EnumFlag::OncePerItem);
     return found || fail(DatabaseError::NoSuchItem);
 }
 
@@ -115,12 +116,14 @@ std::string getGroupName(Handle group)
 
 bool putGroupName(Handle group, std::string_view name)
 {
-    return changeItem<StoredGroup>(ItemClass::Group, group, [&](StoredGroup& stored) { rename(stored, stored.name, name); });
+    return changeItem<StoredGroup>(ItemClass::Group, group,
+                                   [&](StoredGroup& stored) { rename(stored, stored.name, name); });
 }
 
 Handle findGroup(ItemClass itemClass, Handle item)
 {
-    return ask(itemClass, item, [](Item& stored) { return outerItem(stored).group; }, none);
+    return ask(
+        itemClass, item, [](Item& stored) { return outerItem(stored).group; }, none);
 }
 
 bool isGroupGrouped(Handle group)

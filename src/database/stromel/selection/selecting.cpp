@@ -79,7 +79,8 @@ std::vector<Piece> expanded(const Item& item, const Piece& piece)
 void deselectPiece(Item& item, const Piece& piece)
 {
     const Piece outline = outlinePiece(item);
-    const bool leavesOtherSegments = piece.subItem == outline.subItem && piece.segment != none && isPieceSelected(item, outline);
+    const bool leavesOtherSegments =
+        piece.subItem == outline.subItem && piece.segment != none && isPieceSelected(item, outline);
     deselectPieces(item, [&](const Piece& held) { return covers(piece, held) || covers(held, piece); });
     if (leavesOtherSegments)
         for (int segment = 0, count = countSegments(item); segment < count; ++segment)
@@ -202,8 +203,9 @@ bool isItemSelected(const ItemRef& ref)
         return false;
     if (const auto* net = as<StoredNet>(target.item)) {
         const std::set<Handle>& connections = net->members->connections;
-        return !connections.empty() &&
-               std::ranges::all_of(connections, [](Handle connection) { return isWhollySelected(connectionAt(connection)); });
+        return !connections.empty() && std::ranges::all_of(connections, [](Handle connection) {
+            return isWhollySelected(connectionAt(connection));
+        });
     }
     return std::ranges::all_of(expanded(*target.item, target.piece),
                                [&](const Piece& piece) { return isPieceSelected(*target.item, piece); });
@@ -223,7 +225,9 @@ CutoutPick isSelectedSegmentCutout(const ItemRef& ref)
     if (!target.item || target.piece.segment == none)
         return {};
     const std::vector<int> segments = cutoutSegments(*target.item, std::abs(target.piece.segment));
-    const auto isSelected = [&](int segment) { return isPieceSelected(*target.item, {target.piece.subItem, none, segment}); };
+    const auto isSelected = [&](int segment) {
+        return isPieceSelected(*target.item, {target.piece.subItem, none, segment});
+    };
     return {!segments.empty(), !segments.empty() && std::ranges::all_of(segments, isSelected)};
 }
 

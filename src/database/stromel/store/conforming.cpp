@@ -40,7 +40,8 @@ void conformPoints(std::vector<Point>& points, Flags storedFlags, void (*reset)(
 
 void conformHead(ItemRecord& record, ItemClass itemClass, Handle handle, ItemClass ownerClass, Handle owner)
 {
-    record = {.itemClass = itemClass, .handle = handle, .ownerClass = ownerClass, .owner = owner, .layer = record.layer};
+    record = {
+        .itemClass = itemClass, .handle = handle, .ownerClass = ownerClass, .owner = owner, .layer = record.layer};
 }
 
 void conform(Shape& shape)
@@ -53,7 +54,8 @@ void conform(Shape& shape)
     if (shape.closed || points.empty())
         return;
 
-    const auto outlineEnd = std::ranges::find(points, PointKind::End, [](const SbPoint& point) { return kindOf(point); });
+    const auto outlineEnd =
+        std::ranges::find(points, PointKind::End, [](const SbPoint& point) { return kindOf(point); });
     shape.closed = shape.itemClass == ItemClass::Board || shape.itemClass == ItemClass::AreaShape;
     if (!shape.closed) {
         points.erase(outlineEnd + 1, points.end());
@@ -66,7 +68,8 @@ void conform(Shape& shape)
 
 bool hasTeardrops(const Connection& connection)
 {
-    return std::ranges::any_of(connection.points, [](const RoutePoint& point) { return point.teardropIn != 0 || point.teardropOut != 0; });
+    return std::ranges::any_of(connection.points,
+                               [](const RoutePoint& point) { return point.teardropIn != 0 || point.teardropOut != 0; });
 }
 
 void conform(Connection& connection)

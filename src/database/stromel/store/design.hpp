@@ -62,7 +62,8 @@ inline int shelfNumber(ItemClass itemClass)
         byClass[static_cast<int>(ItemClass::Route)] = byClass[static_cast<int>(ItemClass::Connection)];
         return byClass;
     }();
-    const auto index = static_cast<std::size_t>(itemClass == ItemClass::SymbolCopper ? ItemClass::SymbolDetail : itemClass);
+    const auto index =
+        static_cast<std::size_t>(itemClass == ItemClass::SymbolCopper ? ItemClass::SymbolDetail : itemClass);
     return index < numbers.size() ? numbers[index] : none;
 }
 
@@ -164,7 +165,8 @@ T* lookUp(ItemClass itemClass, Handle handle)
 {
     T* item = peek<T>(itemClass, handle);
     if (!item)
-        setLastError(findShelf(itemClass) && !peek(itemClass, handle) ? DatabaseError::NoSuchItem : DatabaseError::BadClass);
+        setLastError(findShelf(itemClass) && !peek(itemClass, handle) ? DatabaseError::NoSuchItem
+                                                                      : DatabaseError::BadClass);
     return item;
 }
 

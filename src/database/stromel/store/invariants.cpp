@@ -73,7 +73,8 @@ const char* ownFault(const StoredSymbol& symbol)
         if (!isPin(pin) || !isOwnLabel(labels.label, ItemClass::PinNumber, symbol) ||
             !isOwnLabel(labels.signal, ItemClass::SignalName, symbol))
             return "has a bad pin label";
-    const bool isSound = isOwnLabel(record.name, ItemClass::SymbolName, symbol) && isOwnLabel(record.partName, ItemClass::PartName, symbol);
+    const bool isSound = isOwnLabel(record.name, ItemClass::SymbolName, symbol) &&
+                         isOwnLabel(record.partName, ItemClass::PartName, symbol);
     return isSound ? nullptr : "has a bad label";
 }
 
@@ -96,9 +97,9 @@ bool isLinked(const StoredConnection& connection)
 {
     const auto lists = [&](const Links& links) { return std::ranges::binary_search(links.handles, connection.handle); };
     const Connection& record = connection.record;
-    return netOf(connection).members.get() == connection.members && connection.members->connections.contains(connection.handle) &&
-           lists(*linksOf(record.start)) && lists(*linksOf(record.end)) && lists(joinedLinksOf(record.start)) &&
-           lists(joinedLinksOf(record.end));
+    return netOf(connection).members.get() == connection.members &&
+           connection.members->connections.contains(connection.handle) && lists(*linksOf(record.start)) &&
+           lists(*linksOf(record.end)) && lists(joinedLinksOf(record.start)) && lists(joinedLinksOf(record.end));
 }
 
 bool isLinked(const StoredNet& net)
@@ -186,7 +187,8 @@ const char* findCountFault()
             ++counted.piecesBySubItem[piece.subItem];
     });
     const Selection& kept = design().selection;
-    if (selectedCount != kept.items.size() || counted.itemsByClass != kept.itemsByClass || counted.piecesBySubItem != kept.piecesBySubItem)
+    if (selectedCount != kept.items.size() || counted.itemsByClass != kept.itemsByClass ||
+        counted.piecesBySubItem != kept.piecesBySubItem)
         return "The selection is miscounted";
     return dynamicCount == design().dynamicCount ? nullptr : "The dynamic items are miscounted";
 }
@@ -204,8 +206,8 @@ const char* store::findFault(const Item& item)
         return "is in no group";
     return withItem(item, [&]<class T>(const T& stored) {
         if constexpr (WithRecord<T>)
-            if (shelfNumber(stored.record.itemClass) != shelfNumber(item.itemClass) || stored.record.handle != item.handle ||
-                faultOf(stored.record) != 0)
+            if (shelfNumber(stored.record.itemClass) != shelfNumber(item.itemClass) ||
+                stored.record.handle != item.handle || faultOf(stored.record) != 0)
                 return "has a bad record";
         return ownFault(stored);
     });

@@ -12,7 +12,8 @@ template <class Record, class... Candidates>
 struct Holder;
 
 template <class Record, class T, class... Others>
-struct Holder<Record, T, Others...> : std::conditional_t<std::is_same_v<Record, decltype(T::record)>, std::type_identity<T>, Holder<Record, Others...>> {
+struct Holder<Record, T, Others...> : std::conditional_t<std::is_same_v<Record, decltype(T::record)>,
+                                                         std::type_identity<T>, Holder<Record, Others...>> {
 };
 
 /// The stored item that holds a kind of record.
@@ -123,7 +124,8 @@ void replace(StoredSymbol& item, Symbol&& symbol)
 template <class Point>
 void takeSelection(Item& item, const std::vector<Point>& written, const std::vector<Point>& stored)
 {
-    constexpr Flags selected = std::is_same_v<Point, SbPoint> ? Flags{ShapePointFlag::Selected} : RoutePointFlag::Selected;
+    constexpr Flags selected =
+        std::is_same_v<Point, SbPoint> ? Flags{ShapePointFlag::Selected} : RoutePointFlag::Selected;
     const Piece outline = outlinePiece(item);
     std::vector<Piece> pieces;
     // Expanding a corner adds a point that the caller never saw, so each stored point looks for its written one.
@@ -144,7 +146,8 @@ void takeSelection(Item& item, const std::vector<Point>& written, const std::vec
     });
     if (isPieceSelected(item, outline) && std::ssize(pieces) == segmentCount)
         return;
-    deselectPieces(item, [&](const Piece& piece) { return piece == wholeItem || piece == outline || piece.segment != none; });
+    deselectPieces(item,
+                   [&](const Piece& piece) { return piece == wholeItem || piece == outline || piece.segment != none; });
     for (const Piece& piece : pieces)
         selectPiece(item, piece);
 }
@@ -303,9 +306,9 @@ bool delItem(ItemClass itemClass, Handle item)
     return true;
 }
 
-#define TORVANE_ITEM_CALLS_FOR(Record) \
-    template bool getItem(ItemClass, Handle, Record&); \
-    template bool addItem(ItemClass, Record&); \
+#define TORVANE_ITEM_CALLS_FOR(Record)                                                                                 \
+    template bool getItem(ItemClass, Handle, Record&);                                                                 \
+    template bool addItem(ItemClass, Record&);                                                                         \
     template bool putItem(ItemClass, const Record&)
 
 TORVANE_ITEM_CALLS_FOR(Shape);

@@ -10,7 +10,8 @@ namespace {
 
 Layer getShapeLayer(ItemClass itemClass, Handle item)
 {
-    return ask<StoredShape>(itemClass, item, [](const StoredShape& shape) { return shape.record.layer; }, none);
+    return ask<StoredShape>(
+        itemClass, item, [](const StoredShape& shape) { return shape.record.layer; }, none);
 }
 
 bool checkLayer(Layer layer)
@@ -20,7 +21,8 @@ bool checkLayer(Layer layer)
 
 bool putShapeLayer(ItemClass itemClass, Handle item, Layer layer)
 {
-    return checkLayer(layer) && changeItem<StoredShape>(itemClass, item, [&](auto& shape) { shape.record.layer = layer; });
+    return checkLayer(layer) &&
+           changeItem<StoredShape>(itemClass, item, [&](auto& shape) { shape.record.layer = layer; });
 }
 
 /// The bus, if it has the signal.
@@ -51,8 +53,8 @@ Handle nextAreaItem(Flags types, Handle previous)
 bool addAreaItem(Shape& shape, Flags type, std::string_view name, std::optional<Layer> layer)
 {
     const ValueScope onLayer{shape.layer, layer.value_or(shape.layer)};
-    return checkNameLength(name, NameLimit::area) && addItem(ItemClass::Area, shape) && putAreaType(shape.handle, type) &&
-           putAreaName(shape.handle, name);
+    return checkNameLength(name, NameLimit::area) && addItem(ItemClass::Area, shape) &&
+           putAreaType(shape.handle, type) && putAreaName(shape.handle, name);
 }
 
 Handle findAreaItem(std::string_view name)
@@ -109,8 +111,9 @@ Handle getCopperNet(Handle copper)
 
 Handle nextChildBlock(Layer sheet, Handle previous)
 {
-    return nextItemWhere<StoredShape>(ItemClass::Block, previous,
-                                      [&](const StoredShape& block) { return liesOnLayer(block.record.layer, sheet) || block.record.layer == sheet; });
+    return nextItemWhere<StoredShape>(ItemClass::Block, previous, [&](const StoredShape& block) {
+        return liesOnLayer(block.record.layer, sheet) || block.record.layer == sheet;
+    });
 }
 
 bool getBlockName(Handle block, Text& name)
@@ -135,7 +138,8 @@ Layer getBlockRefLayer(Handle block)
 
 bool putBlockRefLayer(Handle block, Layer sheet)
 {
-    return checkLayer(sheet) && changeItem<StoredShape>(ItemClass::Block, block, [&](auto& shape) { shape.blockSheet = sheet; });
+    return checkLayer(sheet) &&
+           changeItem<StoredShape>(ItemClass::Block, block, [&](auto& shape) { shape.blockSheet = sheet; });
 }
 
 Handle nextBusSignal(Handle bus, Handle previous)

@@ -1,7 +1,7 @@
 // The families of classes, and the empty record of each.
 
-#include "database/stromel/layers.hpp"
 #include "database/stromel/records.hpp"
+#include "database/stromel/layers.hpp"
 
 namespace torvane::inline stromel {
 
@@ -9,17 +9,44 @@ ClassFamily classOfArray(ItemClass itemClass)
 {
     using enum ItemClass;
     switch (itemClass) {
-    case Component: case SignalConnector: case TestPoint: case DocSymbol: case OffPageConnector: case Symdef:
-        return ClassFamily::Symbol;
-    case BlockName: case SymbolName: case SymbolText: case Text: case BusSignal: case Attribute: case SignalName:
-    case TerminalSignal: case PartName: case PinNumber: case OriginPoint:
-        return ClassFamily::Text;
-    case Area: case AreaShape: case Copper: case CopperShape: case Block: case BlockShape: case Bus: case BusShape:
-    case Board: case Figure: case SymbolOutline: case SymbolDetail: case SymbolCopper: case Teardrop:
-        return ClassFamily::Shape;
-    case Dangler: case Junction: return ClassFamily::Junction;
-    case BlockTerminal: case CopperTerminal: case BusTerminal: return ClassFamily::Terminal;
-    case Connection: case Route: return ClassFamily::Connection;
+    case Component:
+    case SignalConnector:
+    case TestPoint:
+    case DocSymbol:
+    case OffPageConnector:
+    case Symdef: return ClassFamily::Symbol;
+    case BlockName:
+    case SymbolName:
+    case SymbolText:
+    case Text:
+    case BusSignal:
+    case Attribute:
+    case SignalName:
+    case TerminalSignal:
+    case PartName:
+    case PinNumber:
+    case OriginPoint: return ClassFamily::Text;
+    case Area:
+    case AreaShape:
+    case Copper:
+    case CopperShape:
+    case Block:
+    case BlockShape:
+    case Bus:
+    case BusShape:
+    case Board:
+    case Figure:
+    case SymbolOutline:
+    case SymbolDetail:
+    case SymbolCopper:
+    case Teardrop: return ClassFamily::Shape;
+    case Dangler:
+    case Junction: return ClassFamily::Junction;
+    case BlockTerminal:
+    case CopperTerminal:
+    case BusTerminal: return ClassFamily::Terminal;
+    case Connection:
+    case Route: return ClassFamily::Connection;
     case Origin: return ClassFamily::Origin;
     case Via: return ClassFamily::Via;
     case ErrorMarker: return ClassFamily::ErrorMarker;
@@ -32,11 +59,13 @@ SegmentBuffer allocSegmentBuffer(ClassFamily family)
 {
     switch (family) {
     case ClassFamily::Symbol: return newRecord<Symbol>(ItemClass::Component);
-    case ClassFamily::Text: case ClassFamily::OtherText: return newRecord<Text>(ItemClass::Text);
+    case ClassFamily::Text:
+    case ClassFamily::OtherText: return newRecord<Text>(ItemClass::Text);
     case ClassFamily::Origin: return newRecord<Origin>(ItemClass::Origin);
     case ClassFamily::Junction: return newRecord<Junction>(ItemClass::Junction);
     case ClassFamily::Terminal: return newRecord<Junction>(ItemClass::BlockTerminal);
-    case ClassFamily::Connection: case ClassFamily::Route: return newRecord<Connection>(ItemClass::Connection);
+    case ClassFamily::Connection:
+    case ClassFamily::Route: return newRecord<Connection>(ItemClass::Connection);
     case ClassFamily::Via: return newRecord<Via>(ItemClass::Via);
     case ClassFamily::ErrorMarker: return newRecord<ErrorMarker>(ItemClass::ErrorMarker);
     case ClassFamily::Pin: return newRecord<Pin>(ItemClass::Pin);

@@ -52,7 +52,8 @@ bool putText(const Text& text)
 {
     switch (text.itemClass) {
     case ItemClass::Text:
-    case ItemClass::SymbolText: return text.owner == none ? putItem(text.itemClass, text) : fail(DatabaseError::BadClass);
+    case ItemClass::SymbolText:
+        return text.owner == none ? putItem(text.itemClass, text) : fail(DatabaseError::BadClass);
     case ItemClass::BlockName: return putBlockName(text.owner, text);
     case ItemClass::BusSignal: return putBusSignal(text.owner, text);
     case ItemClass::PinNumber: return putSymbolPinNumName(text.ownerClass, text.owner, text.pin, text);
@@ -71,7 +72,8 @@ bool putText(const Text& text)
 RoutePoint* routeSegmentOf(const Target& target)
 {
     auto* route = as<StoredConnection>(target.item);
-    return route && target.piece.subItem == ItemClass::None ? findSegment(route->record.points, target.piece.segment) : nullptr;
+    return route && target.piece.subItem == ItemClass::None ? findSegment(route->record.points, target.piece.segment)
+                                                            : nullptr;
 }
 
 /// The flag that fixes a piece; most pieces share their item's.

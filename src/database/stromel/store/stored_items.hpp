@@ -189,6 +189,9 @@ ConstLike<T, AnItem>* as(AnItem* item)
 }
 
 template <class T>
-concept WithRecord = requires(T item) { item.record; };
+concept WithRecord = requires(T item)
+{
+    item.record;
+};
 
 } // namespace torvane::inline stromel::store

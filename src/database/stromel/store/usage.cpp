@@ -126,8 +126,9 @@ bool isLayerUsed(Layer layer)
         if constexpr (requires { record.layer; })
             used |= record.layer == layer && hasLayer(record);
     });
-    return used || nextItemWhere<StoredShape>(ItemClass::Block, none,
-                                              [&](const StoredShape& block) { return block.blockSheet == layer; }) != none;
+    return used || nextItemWhere<StoredShape>(ItemClass::Block, none, [&](const StoredShape& block) {
+                       return block.blockSheet == layer;
+                   }) != none;
 }
 
 bool isUdaUsed(ItemClass nameId)
@@ -144,8 +145,9 @@ bool isUdaUsed(ItemClass nameId)
 
 bool isNetClassUsed(Handle netClass)
 {
-    return netClass != none &&
-           nextItemWhere<StoredNet>(ItemClass::Net, none, [&](const StoredNet& net) { return net.netClass == netClass; }) != none;
+    return netClass != none && nextItemWhere<StoredNet>(ItemClass::Net, none, [&](const StoredNet& net) {
+                                   return net.netClass == netClass;
+                               }) != none;
 }
 
 } // namespace torvane::inline stromel

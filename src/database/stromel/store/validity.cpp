@@ -1,4 +1,5 @@
-// What makes a record fit to be stored. Adds, puts and the reading of files all ask here, so what was saved can be read.
+// What makes a record fit to be stored. Adds, puts and the reading of files all ask here, so what was saved can be
+// read.
 
 #include "database/stromel/store/store.hpp"
 
@@ -76,7 +77,8 @@ ErrorCode faultOf(const Connection& connection)
 {
     if (connection.points.size() < 2 || !isOutline(connection.points))
         return DatabaseError::BadShape;
-    return faultAmong(connection.layer, {connection.code}, std::ranges::all_of(connection.points, [](const auto& point) {
+    return faultAmong(connection.layer, {connection.code},
+                      std::ranges::all_of(connection.points, [](const auto& point) {
                           return isAngle(point.teardropIn) && isAngle(point.teardropOut);
                       }));
 }

@@ -12,9 +12,10 @@ namespace {
 void conformContent(Symdef& symdef)
 {
     forEachList(symdef, [&]<class Member>(std::vector<Member>& list, ItemClass listClass) {
-        for (int index = 0; Member& member : list) {
+        for (int index = 0; Member & member : list) {
             const bool isCopper = listClass == ItemClass::SymbolDetail && member.itemClass == ItemClass::SymbolCopper;
-            conformHead(member, isCopper ? ItemClass::SymbolCopper : listClass, index++, ItemClass::Symdef, symdef.handle);
+            conformHead(member, isCopper ? ItemClass::SymbolCopper : listClass, index++, ItemClass::Symdef,
+                        symdef.handle);
             if constexpr (std::is_same_v<Member, Pin>)
                 member.number = index;
             conform(member);
@@ -39,7 +40,8 @@ bool getSymdefItem(Handle symdef, Symdef& record)
 
 bool addSymdefItem(Symdef& record, std::string_view reference, std::string_view alternate)
 {
-    if (!requireDesign() || !checkNameLength(reference, NameLimit::reference) || !checkNameLength(alternate, NameLimit::alternate))
+    if (!requireDesign() || !checkNameLength(reference, NameLimit::reference) ||
+        !checkNameLength(alternate, NameLimit::alternate))
         return false;
     std::unique_ptr<Item> made = makeItem(ItemClass::Symdef);
     StoredSymdef& symdef = *as<StoredSymdef>(made.get());
@@ -75,7 +77,8 @@ std::string getSymdefReferenceName(Handle symdef)
 bool putSymdefReferenceName(Handle symdef, std::string_view reference)
 {
     return checkNameLength(reference, NameLimit::reference) &&
-           changeItem<StoredSymdef>(ItemClass::Symdef, symdef, [&](auto& stored) { rename(stored, stored.name, reference); });
+           changeItem<StoredSymdef>(ItemClass::Symdef, symdef,
+                                    [&](auto& stored) { rename(stored, stored.name, reference); });
 }
 
 std::string getSymdefAlternate(Handle symdef)

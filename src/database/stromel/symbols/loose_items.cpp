@@ -13,7 +13,8 @@ namespace {
 std::vector<int> pinNumbers()
 {
     std::vector<int> numbers;
-    forEachItem<StoredPin>(*findShelf(ItemClass::Pin), [&](const StoredPin& pin) { numbers.push_back(pin.record.number); });
+    forEachItem<StoredPin>(*findShelf(ItemClass::Pin),
+                           [&](const StoredPin& pin) { numbers.push_back(pin.record.number); });
     std::ranges::sort(numbers);
     return numbers;
 }
@@ -33,12 +34,14 @@ DsPoint findSymbolOrigin(const Symdef& symdef)
 
 int getSymDetailPin(Handle detail)
 {
-    return ask<StoredShape>(ItemClass::SymbolDetail, detail, [](const StoredShape& shape) { return shape.record.pin; }, none);
+    return ask<StoredShape>(
+        ItemClass::SymbolDetail, detail, [](const StoredShape& shape) { return shape.record.pin; }, none);
 }
 
 bool putSymDetailPin(Handle detail, int pin)
 {
-    return changeItem<StoredShape>(ItemClass::SymbolDetail, detail, [&](StoredShape& shape) { shape.record.pin = std::max(pin, none); });
+    return changeItem<StoredShape>(ItemClass::SymbolDetail, detail,
+                                   [&](StoredShape& shape) { shape.record.pin = std::max(pin, none); });
 }
 
 bool getPinNumber(Handle pin, Text& label)
@@ -53,7 +56,8 @@ bool getPinNumber(Handle pin, Text& label)
 
 Handle findPinNumber(int number)
 {
-    return nextItemWhere<StoredPin>(ItemClass::Pin, none, [&](const StoredPin& pin) { return pin.record.number == number; });
+    return nextItemWhere<StoredPin>(ItemClass::Pin, none,
+                                    [&](const StoredPin& pin) { return pin.record.number == number; });
 }
 
 int findNextFreePinNumber()

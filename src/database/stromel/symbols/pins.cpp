@@ -12,7 +12,9 @@ namespace {
 StoredSymbol* lookUpPin(SymbolKind kind, Handle symbol, int pin)
 {
     auto* stored = lookUp<StoredSymbol>(kind, symbol);
-    return stored && (static_cast<std::size_t>(pin) < stored->pinLinks.size() || fail(DatabaseError::NoSuchItem)) ? stored : nullptr;
+    return stored && (static_cast<std::size_t>(pin) < stored->pinLinks.size() || fail(DatabaseError::NoSuchItem))
+               ? stored
+               : nullptr;
 }
 
 const PinLabels& labelsOf(const StoredSymbol& symbol, int pin)
@@ -25,13 +27,15 @@ const PinLabels& labelsOf(const StoredSymbol& symbol, int pin)
 template <class Value>
 bool putPinLabel(SymbolKind kind, Handle symbol, int pin, Value PinLabels::*field, Value value)
 {
-    return lookUpPin(kind, symbol, pin) &&
-           changeItem<StoredSymbol>(kind, symbol, [&](StoredSymbol& stored) { stored.pinLabels[pin].*field = std::move(value); });
+    return lookUpPin(kind, symbol, pin) && changeItem<StoredSymbol>(kind, symbol, [&](StoredSymbol& stored) {
+               stored.pinLabels[pin].*field = std::move(value);
+           });
 }
 
 /// The definition's own value is no exception.
 template <class Value>
-bool putException(SymbolKind kind, Handle symbol, int pin, std::optional<Value> PinException::*field, Value Pin::*defined, Value value)
+bool putException(SymbolKind kind, Handle symbol, int pin, std::optional<Value> PinException::*field,
+                  Value Pin::*defined, Value value)
 {
     StoredSymbol* stored = lookUpPin(kind, symbol, pin);
     if (!stored)

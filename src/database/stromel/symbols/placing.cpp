@@ -18,12 +18,16 @@ struct Placement {
     const Symdef& definition = definitionOf(symbol);
     /// All of a documentation symbol, or of one on a sheet, lies on the symbol's own layer.
     bool onOneLayer = symbol.itemClass == ItemClass::DocSymbol || design().type == DesignType::Schematic;
-    Motion motion{.mirrors = symbol.mirrored, .turn = symbol.angle, .offset = symbol.position, .changesSide = symbol.mirrored && !onOneLayer};
+    Motion motion{.mirrors = symbol.mirrored,
+                  .turn = symbol.angle,
+                  .offset = symbol.position,
+                  .changesSide = symbol.mirrored && !onOneLayer};
 
     Length scaled(Length coordinate, Length origin) const
     {
         const Length offset = clampedLength(std::int64_t{coordinate} - origin);
-        return symbol.scaleMul == symbol.scaleDiv ? offset : roundedAway(double(offset) * symbol.scaleMul / symbol.scaleDiv);
+        return symbol.scaleMul == symbol.scaleDiv ? offset
+                                                  : roundedAway(double(offset) * symbol.scaleMul / symbol.scaleDiv);
     }
 
     DsPoint fromOrigin(DsPoint defined) const
@@ -101,7 +105,7 @@ void placeContent(const StoredSymbol& symbol, SymbolContent& content)
     placement.placeAll(definition.origins, content.origins);
     placement.placeAll(definition.texts, content.texts);
     content.pins.resize(definition.pins.size());
-    for (int index = 0; Pin& pin : content.pins)
+    for (int index = 0; Pin & pin : content.pins)
         placePinWith(placement, symbol, index++, pin);
 }
 
@@ -128,7 +132,8 @@ Text defaultPinLabel(const Pin& pin, std::string text)
     Text label;
     const bool isLoose = pin.ownerClass == ItemClass::None;
     label.layer = pin.layer;
-    conformHead(label, ItemClass::PinNumber, pin.handle, isLoose ? ItemClass::Pin : pin.ownerClass, isLoose ? pin.handle : pin.owner);
+    conformHead(label, ItemClass::PinNumber, pin.handle, isLoose ? ItemClass::Pin : pin.ownerClass,
+                isLoose ? pin.handle : pin.owner);
     label.pin = pin.index;
     label.position = sumOf(pin.position, turnedAbout({getDefaultPinNameOffset(), 0}, {}, getDefaultPinNameAngle()));
     label.code = getActualDefaultCode(ItemClass::Text);
