@@ -1,0 +1,138 @@
+// Starting Xvfb and programs on it, and working them with xdotool.
+
+#include "desktop.hpp"
+
+#include "platform/cliven/cliven.hpp"
+#include "platform/mollet/mollet.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace torvane::test {
+namespace {
+
+std::string readLine(FILE* stream)
+{
+    char line[64] = "";
+    return std::fgets(line, sizeof line, stream) ? std::string{line, std::strcspn(line, "\n")} : std::string{};
+}
+
+} // namespace
+
+bool eventually(Callback<bool()> condition, int seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds{seconds};
+    while (!condition()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    }
+    return true;
+}
+
+std::string outputOf(const std::string& command)
+{
+    FILE* stream = popen(command.c_str(), "r");
+    std::string output;
+    for (int byte; stream && (byte = std::fgetc(stream)) != EOF;)
+        output += static_cast<char>(byte);
+    EXPECT_TRUE(stream && pclose(stream) == 0) << command;
+    return output;
+}
+
+Desktop::Desktop(int width, int height)
+{
+    // The server picks a free display, and writes its number down this pipe when it is ready.
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error{"No pipe"};
+    spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-nolisten", "tcp", "-noreset", "-dpi", "96", "-screen", "0",
+           tsprintfNT("%dx%dx24", width, height)});
+    close(ends[1]);
+    FILE* stream = fdopen(ends[0], "r");
+    const std::string number = readLine(stream);
+    std::fclose(stream);
+    if (number.empty())
+        throw std::runtime_error{"Xvfb did not start"};
+    setenv("DISPLAY", (':' + number).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+}
+
+Desktop::~Desktop()
+{
+    for (; !children.empty(); children.pop_back()) {
+        kill(children.back(), SIGTERM);
+        waitpid(children.back(), nullptr, 0);
+    }
+}
+
+int Desktop::spawn(std::vector<std::string> words)
+{
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error{"No process"};
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM); // Nothing outlives a test that crashes.
+        execvp(pointers[0], pointers.data());
+        _exit(EXIT_FAILURE);
+    }
+    return children.emplace_back(child);
+}
+
+int Desktop::start(std::string_view program, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), getProgramPath() + std::string{program});
+    return spawn(std::move(arguments));
+}
+
+std::optional<int> Desktop::exitCodeOf(int process, int seconds)
+{
+    int status = 0;
+    if (!eventually([&] { return waitpid(process, &status, WNOHANG) == process; }, seconds))
+        return {};
+    std::erase(children, process);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Desktop::focus(std::string_view caption) const
+{
+    const std::string found = xdotool(tsprintfNT("search --sync --onlyvisible --name '%s'", caption));
+    const std::string window = found.substr(0, found.find('\n'));
+    xdotool("windowfocus --sync " + window);
+    return window;
+}
+
+std::string Desktop::xdotool(std::string_view words) const
+{
+    return outputOf("timeout 60 xdotool " + std::string{words});
+}
+
+std::string Desktop::colourAt(int x, int y) const
+{
+    const std::string bytes = outputOf(tsprintfNT("import -silent -window root -crop 1x1+%d+%d -depth 8 rgb:-", x, y));
+    std::string colour;
+    for (const unsigned char byte : bytes)
+        colour += tsprintfNT("%02X", int{byte});
+    return colour;
+}
+
+void Desktop::savePicture(std::string_view name) const
+{
+    if (const char* folder = getenv("TORVANE_PICTURES")) {
+        std::filesystem::create_directories(folder);
+        outputOf(tsprintfNT("import -silent -window root '%s/%s.png'", folder, name));
+    }
+}
+
+} // namespace torvane::test
