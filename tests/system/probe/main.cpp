@@ -79,9 +79,9 @@ void declare(Network network)
 {
     for (const EventId event : std::to_array<EventId>({EV_CANCEL, EV_CURSOR_KEY, ID_SAVE, ID_MOVE, EV_CLOSE_REQUEST}))
         onEvent(network, {0, event, nullptr, noteEvent, stay});
-    for (const EventId event : std::to_array<EventId>({EV_POINTER_PRESS, EV_POINTER_TOGGLE, EV_POINTER_SEGMENT,
-                                                       EV_POINTER_FINISH, EV_DRAG_START, EV_DRAG_TOGGLE_SEGMENT,
-                                                       EV_DRAG_END, ID_ZOOM_IN_AT_KEY}))
+    for (const EventId event :
+         std::to_array<EventId>({EV_POINTER_PRESS, EV_POINTER_TOGGLE, EV_POINTER_SEGMENT, EV_POINTER_FINISH,
+                                 EV_DRAG_START, EV_DRAG_TOGGLE_SEGMENT, EV_DRAG_END, ID_ZOOM_IN_AT_KEY}))
         onEvent(network, {0, event, nullptr, notePosition, stay});
     onEvent(network, {0, EV_POINTER_MOVE, nullptr, showPosition, stay});
     onEvent(network, {0, EV_CHARACTER, nullptr, beginTyping, stay});
@@ -123,6 +123,7 @@ int main()
     showWindow(graphics);
     GUIsetTransformCallback([](Window, Point pixel) { return DsPoint{pixel.x, pixel.y}; });
     loadAndStartTN({getUniqueSetId(), getUniqueNetworkId()}, Window::any, declare, "Probe");
+    GUIsetHelpHandler([] { note("help"); });
     GUIprocessPaintEvents();
     const Point origin = clientToScreen(graphics, {});
     note(tsprintfNT("%d %d %d", origin.x, origin.y, getWindowRect(frame).width()));

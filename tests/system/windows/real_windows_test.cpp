@@ -22,13 +22,15 @@ protected:
     std::vector<std::string> nextLines(std::size_t count)
     {
         std::vector<std::string> lines;
-        EXPECT_TRUE(eventually([&] {
-            lines.clear();
-            std::ifstream file{"events.txt"};
-            for (std::string line; std::getline(file, line) && !file.eof();)
-                lines.push_back(line);
-            return lines.size() >= seen + count;
-        }, 20));
+        EXPECT_TRUE(eventually(
+            [&] {
+                lines.clear();
+                std::ifstream file{"events.txt"};
+                for (std::string line; std::getline(file, line) && !file.eof();)
+                    lines.push_back(line);
+                return lines.size() >= seen + count;
+            },
+            20));
         lines.erase(lines.begin(), lines.begin() + std::exchange(seen, lines.size()));
         return lines;
     }
@@ -58,17 +60,19 @@ TEST_P(RealWindows, ClicksDragsAndKeysArriveAsTheirEvents)
     expectEvents(moveTo(150, 60) + "keydown ctrl click 1 keyup ctrl", {"103 at 150,60"});
     expectEvents(moveTo(400, 90) + "click --repeat 2 --delay 20 1", {"101 at 400,90", "121 at 400,90"});
     expectEvents(moveTo(20, 30) + "mousedown 1 " + moveTo(22, 31) + "mouseup 1", {"101 at 20,30"});
-    expectEvents(moveTo(220, 30) + "mousedown 1 " + moveTo(320, 130) + "mouseup 1", {"111 at 220,30", "113 at 320,130"});
+    expectEvents(moveTo(220, 30) + "mousedown 1 " + moveTo(320, 130) + "mouseup 1",
+                 {"111 at 220,30", "113 at 320,130"});
     expectEvents(moveTo(20, 130) + "keydown ctrl+shift mousedown 1 " + moveTo(90, 130) + "keyup ctrl+shift mouseup 1",
                  {"116 at 20,130", "113 at 90,130"});
     expectEvents(moveTo(70, 80) + "click 4 key ctrl+plus", {"7147 at 70,80", "7147 at 70,80"});
     expectEvents("key Escape Up ctrl+s", {"131 0 0", "117 2 0", "7082 0 0"});
-    expectEvents("type --delay 0 'grid 25\nfind U1\n'", {"typed grid 25", "typed find U1"});
+    expectEvents("key --delay 0 g r i d space 2 5 Return f i n d space U 1 Return", {"typed grid 25", "typed find U1"});
     expectEvents("key x Escape y z Left BackSpace Return", {"typed z"});
 
     const std::string firstTool = moveTo(18 * density, -18 * density);
     expectEvents(firstTool + "click 3", {"7053 0 1"});
     expectEvents(firstTool + "click 1", {"7053 0 0"});
+    expectEvents("key alt+f sleep 0.3 key F1", {"help"});
     desktop.xdotool("key alt+f sleep 0.3");
     desktop.savePicture(tsprintfNT("real_windows_%d", density));
     expectEvents("key x", {"301 0 0"});

@@ -39,18 +39,6 @@ ModalWindow::~ModalWindow()
         window.parentWidget()->activateWindow();
 }
 
-ReadyCursor::ReadyCursor() : replaced(QGuiApplication::overrideCursor() != nullptr)
-{
-    if (replaced)
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-}
-
-ReadyCursor::~ReadyCursor()
-{
-    if (replaced)
-        QGuiApplication::restoreOverrideCursor();
-}
-
 void awaitExposure(QWidget& window)
 {
     constexpr int patience = 200;
@@ -64,7 +52,6 @@ void awaitExposure(QWidget& window)
 void runBox(QDialog& box, Window handle, Window owner)
 {
     const ModalWindow modal{box, handle, owner};
-    const ReadyCursor ready;
     const QShortcut help{Qt::Key_F1, &box, [handle] { deferInput(handle, runHelpHandler); }};
     box.show();
     runUntil([&] { return !box.isVisible(); });

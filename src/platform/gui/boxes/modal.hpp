@@ -19,16 +19,6 @@ private:
     ModalScope scope;
 };
 
-/// While it lasts, an hourglass gives way to the arrow, since it is the user who is being waited for.
-class [[nodiscard]] ReadyCursor : Pinned {
-public:
-    ReadyCursor();
-    ~ReadyCursor();
-
-private:
-    const bool replaced;
-};
-
 /// Gives the desktop a moment to put a new window on the screen, before work keeps us from painting it.
 void awaitExposure(QWidget& window);
 

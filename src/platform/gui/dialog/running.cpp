@@ -39,7 +39,6 @@ void converse(DialogWindow& window)
         awaitExposure(window);
         handler.idle(window.handle);
     }
-    const ReadyCursor ready;
     runUntil([&] { return window.outcome.has_value(); });
 }
 

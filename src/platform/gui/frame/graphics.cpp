@@ -66,6 +66,12 @@ void reportResize(Window handle)
     raiseEvent(handle, EV_WINDOW_RESIZED);
 }
 
+/// The event's own position has been rounded to the toolkit's pixels, which on a dense screen are too coarse.
+QPointF placeOf(const QWidget& widget, const QMouseEvent& event)
+{
+    return widget.mapFrom(widget.window(), event.scenePosition());
+}
+
 QScrollBar* scrollBarOf(Window window, ScrollBar bar)
 {
     const auto* graphics = widgetAs<GraphicsWindow>(window);
@@ -114,19 +120,19 @@ GraphicsWindow::~GraphicsWindow()
 void GraphicsWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        press = Press{event->position(), event->modifiers()};
+        press = Press{placeOf(*this, *event), event->modifiers()};
 }
 
 void GraphicsWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!followMouse(event->globalPosition().toPoint()))
         return;
-    if (press && !press->dragging && (event->position() - press->position).manhattanLength() > dragTolerance) {
+    if (press && !press->dragging && (placeOf(*this, *event) - press->position).manhattanLength() > dragTolerance) {
         press->dragging = true;
         queuePointerEvent(handle, dragEvent(press->keys & Qt::ShiftModifier, press->keys & Qt::ControlModifier),
                           pixelAt(press->position));
     }
-    queuePointerEvent(handle, EV_POINTER_MOVE, pixelAt(event->position()));
+    queuePointerEvent(handle, EV_POINTER_MOVE, pixelAt(placeOf(*this, *event)));
 }
 
 void GraphicsWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -134,7 +140,7 @@ void GraphicsWindow::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !press)
         return;
     if (press->dragging)
-        queuePointerEvent(handle, EV_DRAG_END, pixelAt(event->position()));
+        queuePointerEvent(handle, EV_DRAG_END, pixelAt(placeOf(*this, *event)));
     else
         queuePointerEvent(handle, clickEvent(press->keys & Qt::ShiftModifier, press->keys & Qt::ControlModifier),
                           pixelAt(press->position));
@@ -146,7 +152,7 @@ void GraphicsWindow::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     press.reset();
-    queuePointerEvent(handle, EV_POINTER_FINISH, pixelAt(event->position()));
+    queuePointerEvent(handle, EV_POINTER_FINISH, pixelAt(placeOf(*this, *event)));
 }
 
 void GraphicsWindow::wheelEvent(QWheelEvent* event)

@@ -2,6 +2,7 @@
 
 #include "frame.hpp"
 #include "platform/catalogue/templates.hpp"
+#include "platform/gui/boxes/modal.hpp"
 
 namespace torvane::inline gui {
 namespace qt {
@@ -56,6 +57,10 @@ void addDropDown(QMenuBar& bar, const templates::DropDown& dropDown)
 {
     QMenu* menu = bar.addMenu(toQt(dropDown.text));
     QObject::connect(menu, &QMenu::aboutToHide, [] { queueHighlight(0, menuClosed); });
+    QObject::connect(new QShortcut{Qt::Key_F1, menu}, &QShortcut::activated, [menu] {
+        queueInput(runHelpHandler);
+        menu->close();
+    });
     for (const templates::MenuEntry& entry : dropDown.entries) {
         if (entry.command)
             addEntry(*menu, entry.command, entry.text);

@@ -71,8 +71,8 @@ QColor toColour(Rgb colour)
 
 QIcon loadIcon(std::string_view file)
 {
-    const QString path = toQt(getProgramPath()) + "icons/" + toQt(file);
-    return QIcon{path.endsWith(".svg") ? path : path + ".svg"};
+    const QString path = toQt(getProgramPath()) + "icons/" + toQt(file) + (file.ends_with(".svg") ? "" : ".svg");
+    return QFile::exists(path) ? QIcon{path} : QIcon{};
 }
 
 } // namespace torvane::inline gui::qt

@@ -47,7 +47,9 @@ protected:
 void drawAssortment(DeviceContext context, unsigned seed)
 {
     std::mt19937 random{seed};
-    const auto point = [&] { return Point{static_cast<int>(random() % 500) - 90, static_cast<int>(random() % 500) - 90}; };
+    const auto point = [&] {
+        return Point{static_cast<int>(random() % 500) - 90, static_cast<int>(random() % 500) - 90};
+    };
     setPen(context, Pen{red, static_cast<int>(seed * seed % 14)});
     setBrush(context, seed % 3 ? std::optional{blue} : std::nullopt);
     const std::array points{point(), point(), point(), point(), point(), point(), point()};
@@ -69,17 +71,21 @@ double distanceToLine(double x, double y, Point a, Point b)
 TEST_F(Draw, WideLinesCoverWhatIsWithinHalfTheirWidth)
 {
     const std::tuple<Point, Point, int> cases[] = {
-        {{20, 30}, {290, 170}, 9},  {{200, 20}, {190, 300}, 4},  {{30, 50}, {280, 50}, 3},
-        {{99, 99}, {99, 99}, 41},   {{60, 250}, {60, 20}, 2},    {{-2'000'000'000, -1'999'999'900}, {2'000'000'000, 2'000'000'000}, 31}};
+        {{20, 30}, {290, 170}, 9}, {{200, 20}, {190, 300}, 4},
+        {{30, 50}, {280, 50}, 3},  {{99, 99}, {99, 99}, 41},
+        {{60, 250}, {60, 20}, 2},  {{-2'000'000'000, -1'999'999'900}, {2'000'000'000, 2'000'000'000}, 31}};
     for (const auto& [from, to, width] : cases) {
         const Pixels picture = drawn([&](DeviceContext context) {
             setPen(context, Pen{red, width});
             drawLine(context, from, to);
         });
         const double shift = width % 2 ? 0 : 0.5;
-        EXPECT_EQ(firstFault(picture, [&](int x, int y) {
-            return redWithin(distanceToLine(x + shift, y + shift, from, to), width / 2.0, 0.001);
-        }), "") << width;
+        EXPECT_EQ(firstFault(picture,
+                             [&](int x, int y) {
+                                 return redWithin(distanceToLine(x + shift, y + shift, from, to), width / 2.0, 0.001);
+                             }),
+                  "")
+            << width;
     }
 }
 
@@ -93,10 +99,13 @@ TEST_F(Draw, ArcsRunAnticlockwiseAsSeenUnderAMappingWithYUpwards)
         setPen(context, Pen{red, 110});
         drawArc(context, {-1000, -1000}, {1000, 1000}, {0, 5}, {5000, 0});
     });
-    EXPECT_EQ(firstFault(picture, [](int x, int y) {
-        const double toEnds = std::min(std::hypot(x - 160, y - 60), std::hypot(x - 260, y - 160));
-        return redWithin(x > 160 && y < 160 ? toEnds : std::abs(std::hypot(x - 160, y - 160) - 100), 5.5, 0.5);
-    }), "");
+    EXPECT_EQ(firstFault(picture,
+                         [](int x, int y) {
+                             const double toEnds = std::min(std::hypot(x - 160, y - 60), std::hypot(x - 260, y - 160));
+                             return redWithin(
+                                 x > 160 && y < 160 ? toEnds : std::abs(std::hypot(x - 160, y - 160) - 100), 5.5, 0.5);
+                         }),
+              "");
 }
 
 TEST_F(Draw, RingsAreFilledByTheEvenOddRuleAndTheSmallestShapesStillShow)
@@ -104,16 +113,21 @@ TEST_F(Draw, RingsAreFilledByTheEvenOddRuleAndTheSmallestShapesStillShow)
     const Pixels picture = drawn([](DeviceContext context) {
         setPen(context, {});
         setBrush(context, red);
-        drawPolygons(context,
-                     std::array<Point, 8>{{{10, 10}, {90, 10}, {90, 90}, {10, 90}, {30, 30}, {60, 30}, {60, 60}, {30, 60}}},
-                     std::array{4, 4});
+        drawPolygons(
+            context,
+            std::array<Point, 8>{{{10, 10}, {90, 10}, {90, 90}, {10, 90}, {30, 30}, {60, 30}, {60, 60}, {30, 60}}},
+            std::array{4, 4});
         drawEllipse(context, {200, 5}, {200, 5});
         drawRectangle(context, {201, 5}, {201, 5});
     });
-    EXPECT_EQ(firstFault(picture, [](int x, int y) {
-        const auto inSquare = [&](int low, int high) { return x >= low && x < high && y >= low && y < high; };
-        return inSquare(10, 90) != inSquare(30, 60) || (y == 5 && x / 2 == 100) ? red : grey;
-    }), "");
+    EXPECT_EQ(firstFault(picture,
+                         [](int x, int y) {
+                             const auto inSquare = [&](int low, int high) {
+                                 return x >= low && x < high && y >= low && y < high;
+                             };
+                             return inSquare(10, 90) != inSquare(30, 60) || (y == 5 && x / 2 == 100) ? red : grey;
+                         }),
+              "");
 }
 
 TEST_F(Draw, XorTouchesEachPixelOfAShapeOnceAndTwiceRestoresThePicture)
@@ -129,15 +143,20 @@ TEST_F(Draw, XorTouchesEachPixelOfAShapeOnceAndTwiceRestoresThePicture)
         setMix(context, Mix::exclusiveOr);
         drawStar(context);
     });
-    EXPECT_EQ(firstFault(inverted, [&](int x, int y) { return copied.at({x, y}) == grey ? grey : copied.at({x, y}) ^ grey; }), "");
+    EXPECT_EQ(firstFault(inverted,
+                         [&](int x, int y) {
+                             return copied.at({x, y}) == grey ? grey : copied.at({x, y}) ^ grey;
+                         }),
+              "");
 
     for (unsigned seed = 0; seed < 6; ++seed)
         EXPECT_EQ(drawn([&](DeviceContext context) {
-            setMix(context, Mix::exclusiveOr);
-            drawAssortment(context, seed);
-            EXPECT_NE(pictureOf(), blank);
-            drawAssortment(context, seed);
-        }), blank);
+                      setMix(context, Mix::exclusiveOr);
+                      drawAssortment(context, seed);
+                      EXPECT_NE(pictureOf(), blank);
+                      drawAssortment(context, seed);
+                  }),
+                  blank);
 }
 
 TEST_F(Draw, ScrollingAndRepaintingTheStripsGivesTheSamePixelsAsAWholePaint)
@@ -171,7 +190,11 @@ TEST_F(Draw, APaintErasesAndClipsToExactlyTheInvalidRegion)
         clipTo(drawing, {0, 0, 100, 100});
         fillPixels(drawing, {0, 0, side, side}, red);
     }
-    EXPECT_EQ(firstFault(pictureOf(), [](int x, int y) { return x >= 10 && y >= 10 ? grey : x < 100 && y < 100 ? red : blue; }), "");
+    EXPECT_EQ(firstFault(pictureOf(),
+                         [](int x, int y) { return x >= 10 && y >= 10   ? grey
+                                                   : x < 100 && y < 100 ? red
+                                                                        : blue; }),
+              "");
 }
 
 using Print = WindowTest;
@@ -196,7 +219,8 @@ TEST_F(Print, APdfHasItsPagesAtTrueSizeAndAnAbandonedOneLeavesTheOldFile)
 
     EXPECT_THAT(outputOf("pdfinfo board.pdf"), AllOf(ContainsRegex("Pages: +2"), ContainsRegex("Title: +Board")));
     const auto isInked = [](int xMm, int yMm) {
-        return outputOf(tsprintfNT("pdftoppm -gray -r 254 -l 1 -x %d -y %d -W 1 -H 1 board.pdf", xMm * 10, yMm * 10)).back() == 0;
+        return outputOf(tsprintfNT("pdftoppm -gray -r 254 -l 1 -x %d -y %d -W 1 -H 1 board.pdf", xMm * 10, yMm * 10))
+                   .back() == 0;
     };
     EXPECT_TRUE(isInked(21, 21) && isInked(39, 29) && isInked(104, 100) && isInked(135, 165));
     EXPECT_FALSE(isInked(19, 21) || isInked(41, 29) || isInked(106, 100) || isInked(65, 165));

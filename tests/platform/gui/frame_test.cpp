@@ -32,12 +32,18 @@ protected:
     MainFrame()
     {
         templates::bitmap(9001, "none");
-        templates::menu("TEST_MENU", {{"&File", {{ID_SAVE, "&Save"}, {ID_MOVE, "&Move"}, {ID_DELETE, "&Delete"},
-                                                 {ID_ZOOM_IN_AT, "&Zoom"}, {ID_CLIP_TO_MEMORY, "&Clipboard", true}}}});
-        templates::accelerators("TEST_KEYS", {{"Ctrl+S", ID_SAVE, ID_SAVE}, {"Del", ID_DELETE, ID_DELETE},
+        templates::menu("TEST_MENU", {{"&File",
+                                       {{ID_SAVE, "&Save"},
+                                        {ID_MOVE, "&Move"},
+                                        {ID_DELETE, "&Delete"},
+                                        {ID_ZOOM_IN_AT, "&Zoom"},
+                                        {ID_CLIP_TO_MEMORY, "&Clipboard", true}}}});
+        templates::accelerators("TEST_KEYS", {{"Ctrl+S", ID_SAVE, ID_SAVE},
+                                              {"Del", ID_DELETE, ID_DELETE},
                                               {"Ctrl++", ID_ZOOM_IN_AT_KEY, ID_ZOOM_IN_AT}});
         EXPECT_TRUE(setMenu(frame, "test_menu") && GUIloadAccelerator("TEST_KEYS"));
-        loadAndStartTN(network, Window::any, [](Network) {}, "Recorder");
+        loadAndStartTN(
+            network, Window::any, [](Network) {}, "Recorder");
         settle();
         validate(graphics);
     }
@@ -116,7 +122,12 @@ TEST_F(MainFrame, TheCommandFieldCountsBytesKeepsItsEditingKeysAndAppendsALineEn
 TEST_F(MainFrame, ActsDriveAModalToolAndTheProgramsEndUnwindsIt)
 {
     const Network tool{getUniqueSetId(), getUniqueNetworkId()};
-    loadTN(tool, graphics, [](Network self) { onEvent(self, {1, EV_DRAG_END, nullptr, record, endRun}); }, "Tool");
+    loadTN(
+        tool, graphics,
+        [](Network self) {
+            onEvent(self, {1, EV_DRAG_END, nullptr, record, endRun});
+        },
+        "Tool");
     int returns = 0;
     const auto runTool = [&] {
         runModalTN(tool);
@@ -193,9 +204,15 @@ TEST_F(MainFrame, ATimerForBetweenCommandsWaitsForTheRunningOne)
 {
     int anyTicks = 0, quietTicks = 0;
     const Timer any = startTimer(1, [&] { ++anyTicks; });
-    const Timer quiet = startTimer(1, [&] { ++quietTicks; }, TimerMoment::betweenCommands);
+    const Timer quiet = startTimer(
+        1, [&] { ++quietTicks; }, TimerMoment::betweenCommands);
     const Network tool{getUniqueSetId(), getUniqueNetworkId()};
-    loadTN(tool, graphics, [](Network self) { onEvent(self, {1, EV_CANCEL, nullptr, nullptr, endRun}); }, "Tool");
+    loadTN(
+        tool, graphics,
+        [](Network self) {
+            onEvent(self, {1, EV_CANCEL, nullptr, nullptr, endRun});
+        },
+        "Tool");
 
     perform([&] { runModalTN(tool); });
     settleUntil([&] { return anyTicks > 5; });
