@@ -12,7 +12,6 @@ using namespace torvane;
 Window graphicsWindow()
 {
     static const Window window = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
         GUIinit();
         const Window frame = *GUIcreateWindow({});
         const Window graphics = *GUIcreateWindow({.kind = WindowKind::graphics, .parent = frame});

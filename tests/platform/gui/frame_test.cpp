@@ -5,6 +5,7 @@
 #include "platform/palmor/palmor.hpp"
 #include "support/user/user.hpp"
 
+#include <clocale>
 #include <thread>
 
 namespace torvane::test {
@@ -251,6 +252,22 @@ TEST_F(MainFrame, ItsPlaceIsKeptButNeverRestoredOffTheScreen)
     EXPECT_EQ(restore("100,200,700,500,0"), "100,200,700,500,0");
     EXPECT_EQ(restore("damaged"), "100,200,700,500,0");
     EXPECT_EQ(restore("9000,9000,700,500,0"), "1220,580,700,500,0");
+}
+
+TEST(Start, NeedsADisplayAndKeepsTheDecimalPointUnderAGermanLocale)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        unsetenv(name);
+    EXPECT_FALSE(GUIinit());
+
+    ASSERT_EQ(std::system("localedef -i de_DE -f UTF-8 ./de_DE.UTF-8"), 0);
+    setenv("LOCPATH", pathOf("").c_str(), 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ASSERT_TRUE(GUIinit());
+    EXPECT_STREQ(std::setlocale(LC_TIME, nullptr), "de_DE.UTF-8");
+    EXPECT_EQ(std::atof("1.5"), 1.5);
+    EXPECT_EQ(std::to_string(1.5), "1.500000");
 }
 
 } // namespace

@@ -40,6 +40,7 @@ void startOffscreen()
     const std::string screens = writeText("screens.json", R"({"screens": [{"name": "desk", "x": 0, "y": 0,
         "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
+    // The toolkit would remark on each thing that a screen in memory cannot do.
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
     unsetenv("QT_QPA_PLATFORMTHEME");
     EXPECT_TRUE(GUIinit());
