@@ -1,6 +1,7 @@
 // Which codes, layers, attribute names and net classes the items use.
 
 #include "database/stromel/store/store.hpp"
+#include "database/stromel/tables/slots.hpp"
 
 namespace torvane::inline stromel {
 
@@ -121,7 +122,7 @@ UsedCodeTable findUsedAndDefaultAss()
 
 bool isLayerUsed(Layer layer)
 {
-    bool used = false;
+    bool used = isDefaultLayer(layer);
     forEveryRecord([&](const auto& record) {
         if constexpr (requires { record.layer; })
             used |= record.layer == layer && hasLayer(record);

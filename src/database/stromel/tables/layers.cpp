@@ -112,7 +112,7 @@ bool delLayerItem(Layer layer)
 {
     if (!isLayerDefined(layer))
         return fail(DatabaseError::NoSuchLayer);
-    if (isDefaultLayer(layer) || isLayerUsed(layer))
+    if (isLayerUsed(layer))
         return fail(DatabaseError::StillInUse);
     forgetLayer(layer);
     freeSlot(tables().layers, layer);
