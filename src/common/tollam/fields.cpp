@@ -1,0 +1,259 @@
+// Reads, checks and writes the fields of dialogs, and words their errors.
+#include "common/tollam/fields.hpp"
+
+#include "common/errors/errors.hpp"
+#include "common/tollam/ids.hpp"
+#include "common/utility/utility.hpp"
+#include "database/stromel/designs.hpp"
+#include "database/stromel/units.hpp"
+#include "platform/catalogue/catalogue.hpp"
+
+namespace torvane::inline tollam {
+namespace {
+
+constexpr int numberLength = 20;
+constexpr int orientationLength = 8;
+
+constexpr ErrorRow errorTable[] = {
+    {DialogError::noBoardName, str::noBoardName},
+    {DialogError::scaleTooLarge, str::scaleTooLarge},
+    {DialogError::scaleTooSmall, str::scaleTooSmall},
+    {DialogError::badScaleEnd, str::badScaleEnd},
+    {DialogError::badScaleStart, str::badScaleStart},
+    {DialogError::badScaleSeparator, str::badScaleSeparator},
+    {DialogError::noReferenceName, str::noReferenceName},
+    {DialogError::negativeValue, str::negativeValue},
+    {DialogError::emptyField, str::badValue},
+    {DialogError::badValue, str::badValue},
+};
+
+/// Those of the last range check that failed.
+struct Limits {
+    int minimum = 0;
+    int maximum = 0;
+} brokenLimits;
+
+/// How coordinates and angles differ.
+struct Quantity {
+    std::optional<int> (*parse)(std::string_view);
+    std::string (*format)(int);
+    ErrorCode outOfRange;
+};
+
+constexpr Quantity coordinates{userUnitStringToDsu, dsuToUserUnitString, DialogError::coordOutOfRange};
+constexpr Quantity angles{angleStringToAngle, angleToAngleString, DialogError::angleOutOfRange};
+
+std::string errorText(ErrorCode code)
+{
+    for (const Quantity& quantity : {coordinates, angles})
+        if (code == quantity.outOfRange)
+            return formatString(str::outOfRange, quantity.format(brokenLimits.minimum),
+                                quantity.format(brokenLimits.maximum));
+    return scanErrorTable(errorTable, code);
+}
+
+/// Hands the first characters of a field to `take`, which stores the value or sets the last error.
+bool readField(Dialog dialog, ControlId field, int length, Flags rules, Callback<bool(std::string_view)> take)
+{
+    if (!hasControl(dialog, field) || take(getText(dialog, field).substr(0, static_cast<std::size_t>(length))))
+        return true;
+    return !hasFlag(rules, FieldRule::quiet) && refuseField(dialog, field);
+}
+
+bool takeQuantity(std::string_view text, const Quantity& quantity, Flags rules, int& value)
+{
+    if (text.empty()) {
+        if (!hasFlag(rules, FieldRule::allowEmpty))
+            return fail(DialogError::emptyField);
+        value = noValue;
+        return true;
+    }
+    const auto parsed = quantity.parse(text);
+    if (!parsed)
+        return fail(DialogError::badValue);
+    if (*parsed < 0 && !hasFlag(rules, FieldRule::allowNegative))
+        return fail(DialogError::negativeValue);
+    value = *parsed;
+    return true;
+}
+
+bool readQuantity(Dialog dialog, ControlId field, const Quantity& quantity, Flags rules, int& value)
+{
+    return readField(dialog, field, numberLength, rules,
+                     [&](std::string_view text) { return takeQuantity(text, quantity, rules, value); });
+}
+
+bool readWithin(Dialog dialog, ControlId field, const Quantity& quantity, Limits limits, Flags rules, int& value)
+{
+    return readField(dialog, field, numberLength, rules, [&](std::string_view text) {
+        int parsed = 0;
+        if (!takeQuantity(text, quantity, FieldRule::allowNegative, parsed))
+            return false;
+        if (parsed < limits.minimum || parsed > limits.maximum) {
+            brokenLimits = limits;
+            return fail(quantity.outOfRange);
+        }
+        value = parsed;
+        return true;
+    });
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+/// Stores a name that was found valid.
+bool takeName(std::string_view text, bool valid, std::string& name)
+{
+    if (valid)
+        name = text;
+    return valid;
+}
+
+bool writeField(Dialog dialog, ControlId field, std::string_view text)
+{
+    setText(dialog, field, text);
+    return hasControl(dialog, field);
+}
+
+std::nullopt_t refuseScale(ErrorCode code)
+{
+    setLastError(code);
+    return std::nullopt;
+}
+
+} // namespace
+
+void initTollam()
+{
+    registerErrorHandler(tollamModule, errorText);
+}
+
+bool refuseField(Dialog dialog, ControlId field)
+{
+    const ErrorCode reason = getLastError();
+    reportError(reason);
+    selectField(dialog, field);
+    return fail(reason);
+}
+
+bool getDlgCoord(Dialog dialog, ControlId field, Length& value, Flags rules)
+{
+    return readQuantity(dialog, field, coordinates, rules, value);
+}
+
+bool getDlgCoordMinMax(Dialog dialog, ControlId field, Length& value, Length minimum, Length maximum, Flags rules)
+{
+    return readWithin(dialog, field, coordinates, {minimum, maximum}, rules, value);
+}
+
+bool getDlgAngle(Dialog dialog, ControlId field, Angle& value, Flags rules)
+{
+    return readQuantity(dialog, field, angles, rules, value);
+}
+
+bool getDlgAngleMinMax(Dialog dialog, ControlId field, Angle& value, Angle minimum, Angle maximum, Flags rules)
+{
+    return readWithin(dialog, field, angles, {minimum, maximum}, rules, value);
+}
+
+bool getDlgOrient(Dialog dialog, ControlId field, Angle& value, Flags rules)
+{
+    return readField(dialog, field, orientationLength, rules, [&](std::string_view text) {
+        const auto angle = text.empty() ? 0 : angleStringToAngle(text);
+        value = angle.value_or(value);
+        return angle.has_value();
+    });
+}
+
+bool getDlgScale(Dialog dialog, ControlId field, ScaleRatio& scale, double minimum, double maximum, Flags rules)
+{
+    return readField(dialog, field, numberLength, rules, [&](std::string_view text) {
+        if (text.empty()) {
+            scale = {};
+            return true;
+        }
+        const auto parsed = decomposeScaleString(text);
+        if (!parsed)
+            return false;
+        if (parsed->denominator == 0)
+            return fail(parsed->numerator == 0 ? DialogError::scaleTooSmall : DialogError::scaleTooLarge);
+        const double ratio = static_cast<double>(parsed->numerator) / parsed->denominator;
+        if (ratio > maximum || ratio < minimum)
+            return fail(ratio > maximum ? DialogError::scaleTooLarge : DialogError::scaleTooSmall);
+        scale = *parsed;
+        return true;
+    });
+}
+
+std::optional<ScaleRatio> decomposeScaleString(std::string_view text)
+{
+    const auto numerator = getNumber(text);
+    if (!numerator)
+        return refuseScale(DialogError::badScaleStart);
+    if (text.find_first_of(" /:") != 0)
+        return refuseScale(DialogError::badScaleSeparator);
+    text.remove_prefix(1);
+    const auto denominator = getNumber(text);
+    if (!denominator || (!text.empty() && text.front() != ' '))
+        return refuseScale(DialogError::badScaleEnd);
+    return ScaleRatio{*numerator, *denominator};
+}
+
+std::string composeScaleString(ScaleRatio scale)
+{
+    return tsprintfNT("%d:%d", scale.numerator, scale.denominator);
+}
+
+bool getDlgPartName(Dialog dialog, ControlId field, std::string& name, Flags rules)
+{
+    return readField(dialog, field, NameLength::part, rules, [&](std::string_view text) {
+        const std::string_view part = withoutTrailingBlanks(text);
+        return takeName(part, (text.empty() && hasFlag(rules, FieldRule::allowEmpty)) || validPartName(part), name);
+    });
+}
+
+bool getDlgPcbName(Dialog dialog, ControlId field, std::string& name, Flags rules)
+{
+    return readField(dialog, field, NameLength::pcb, rules, [&](std::string_view text) {
+        if (text.empty())
+            return !isDesignClassPcb() || fail(DialogError::noBoardName);
+        text = withoutTrailingBlanks(text);
+        return takeName(text, validPcbName(text), name);
+    });
+}
+
+bool getDlgPinName(Dialog dialog, ControlId field, std::string& name, bool& numeric, Flags rules)
+{
+    return readField(dialog, field, NameLength::pin, rules, [&](std::string_view text) {
+        const std::string_view pin = withoutTrailingBlanks(text);
+        return takeName(pin, text.empty() || validPinName(pin, numeric), name);
+    });
+}
+
+bool getDlgSymRefName(Dialog dialog, ControlId field, std::string& name, Flags rules)
+{
+    return readField(dialog, field, NameLength::reference, rules, [&](std::string_view text) {
+        if (text.empty() && !hasFlag(rules, FieldRule::allowEmpty))
+            return fail(DialogError::noReferenceName);
+        return takeName(text, text.empty() || validRefName(text), name);
+    });
+}
+
+bool setDlgCoord(Dialog dialog, ControlId field, Length value)
+{
+    return writeField(dialog, field, dsuToUserUnitString(value));
+}
+
+bool setDlgAngle(Dialog dialog, ControlId field, Angle value)
+{
+    return writeField(dialog, field, angleToAngleString(value));
+}
+
+bool setDlgScale(Dialog dialog, ControlId field, ScaleRatio scale)
+{
+    return writeField(dialog, field, composeScaleString(scale));
+}
+
+} // namespace torvane::inline tollam
