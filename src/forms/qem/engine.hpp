@@ -46,6 +46,8 @@ bool offers(const Type& type, Key key);
 /// Put an entity into a list and become the owner of a form.
 bool insertOwned(VosEntity form, Position position, VosEntity entity);
 bool replaceOwned(VosEntity form, Position position, VosEntity entity);
+/// `put`, for an item that has been looked up.
+VosEntity putItem(const QemDataModel& model, const KeywordRow& row, VosEntity form, const Item& item, VosEntity entity);
 /// The first position after the optional items that are present.
 Position insertionFloor(const KeywordRow& row, VosEntity form);
 

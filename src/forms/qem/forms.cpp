@@ -22,23 +22,6 @@ auto takeOver(Values values)
     }};
 }
 
-VosEntity putItem(const QemDataModel& model, const KeywordRow& row, VosEntity form, const Item& item, VosEntity entity)
-{
-    const ModelId keyword = QEMkwGetKwIdx(model, row.key);
-    if (item.kind == ItemKind::zeroOrMore)
-        return QEMformInsertSubItem(model, keyword, form, item.type.id, entity) ? entity : VosEntity{};
-
-    const Located place = item.kind == ItemKind::required   ? Located{true, item.place}
-                          : item.kind == ItemKind::optional ? QEMformTestOptItem(row, form, item)
-                                                            : QEMformTestOnceItem(row, form, item);
-    const VosEntity replaced = place.found ? vos::VOSformGetEntity(form, place.position) : VosEntity{};
-    if (!QEMformSetItem(model, keyword, form, item.type.id, entity, place.position))
-        return {};
-    if (isForm(replaced))
-        vos::VOSformKill(replaced);
-    return entity;
-}
-
 /// The entity of a word's item, or the first entity of a keyword's sub-form.
 VosEntity valueOf(VosEntity form, Term item)
 {
@@ -69,6 +52,23 @@ void settle(Items::Iterator& at)
 }
 
 } // namespace
+
+VosEntity putItem(const QemDataModel& model, const KeywordRow& row, VosEntity form, const Item& item, VosEntity entity)
+{
+    const ModelId keyword = QEMkwGetKwIdx(model, row.key);
+    if (item.kind == ItemKind::zeroOrMore)
+        return QEMformInsertSubItem(model, keyword, form, item.type.id, entity) ? entity : VosEntity{};
+
+    const Located place = item.kind == ItemKind::required   ? Located{true, item.place}
+                          : item.kind == ItemKind::optional ? QEMformTestOptItem(row, form, item)
+                                                            : QEMformTestOnceItem(row, form, item);
+    const VosEntity replaced = place.found ? vos::VOSformGetEntity(form, place.position) : VosEntity{};
+    if (!QEMformSetItem(model, keyword, form, item.type.id, entity, place.position))
+        return {};
+    if (isForm(replaced))
+        vos::VOSformKill(replaced);
+    return entity;
+}
 
 Root::~Root()
 {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "forms/qem/checking.hpp"
+#include "forms/qem/comparing.hpp"
+#include "forms/qem/filter.hpp"
 #include "forms/qem/forms.hpp"
 #include "forms/qem/messages.hpp"
 #include "forms/qem/model.hpp"

@@ -209,16 +209,10 @@ void skipRestOfForm(Scanner& scanner)
 
 std::optional<std::string> sourceText(File& file)
 {
-    std::string text;
-    std::vector<char> block(1 << 16);
-    while (const auto count = readSomeOfFile(file, block.data(), block.size())) {
-        if (*count == 0) {
-            descramble(text);
-            return text;
-        }
-        text.append(block.data(), *count);
-    }
-    return {};
+    auto text = vos::readRestOfFile(file);
+    if (text)
+        descramble(*text);
+    return text;
 }
 
 std::string sourceText(std::string_view text)

@@ -49,6 +49,8 @@ bool appendNumeric(std::string& text, VosEntity entity, LetterCase letterCase);
 /// The real at the start of a text, in every locale.
 std::optional<double> leadingReal(std::string_view text);
 
+std::optional<std::string> readRestOfFile(File& file);
+
 /// Reads plain text, with no escapes, into a target form at a position, or without a target as a new root. Faults in
 /// the text are reported and read past. Gives the first entity read, or nothing when the store refused one.
 std::optional<VosEntity> VOSfileReadEntity(VosEntity target, Position position, File& file, LetterCase letterCase);
