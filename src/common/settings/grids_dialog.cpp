@@ -38,6 +38,7 @@ Length fractionLength(const Grid& grid)
 
 void showGrid(Dialog dialog, Group group, const Grid& grid)
 {
+    setText(dialog, gridControl::units, formatString(str::gridUnits, getUnitsShortString(getDesignTechnology().units)));
     setChecked(dialog, of(group, gridControl::bySteps), !grid.fractional);
     setChecked(dialog, of(group, gridControl::byFraction), grid.fractional);
     setDlgCoord(dialog, of(group, gridControl::xStep), grid.xStep);

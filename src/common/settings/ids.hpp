@@ -35,6 +35,7 @@ enum : StringId {
     obstacle,
     noSwapLayer,
     unitsExample,
+    gridUnits,
     gridSteps,
     gridFraction,
     gridHeadings,
@@ -70,7 +71,7 @@ enum Control { units = 110, decimals, example };
 
 /// A grid's fields are numbered from the first control of their group.
 namespace gridControl {
-enum Control { useForWorking = 110, useForScreen, working = 120, screen = 130, named = 140 };
+enum Control { useForWorking = 110, useForScreen, units, working = 120, screen = 130, named = 140 };
 enum Field { bySteps, xStep, yStep, byFraction, length, divisor };
 
 constexpr int of(Control group, Field field)

@@ -57,6 +57,7 @@ void declareStrings()
         {str::obstacle, "Obstacle"},
         {str::noSwapLayer, "(None)"},
         {str::unitsExample, "One inch is shown as %s %s."},
+        {str::gridUnits, "Sizes are in %s."},
         {str::gridSteps, "%s by %s"},
         {str::gridFraction, "%s / %d"},
         {str::gridHeadings, "Name|Size"},
@@ -91,12 +92,12 @@ const Contribution contribution{[] {
                   text(unitsControl::example).sized(36), closingButtons()));
 
     dialog("SETTINGS_GRIDS", "Grids",
-           column(row(gridFields("Working grid", gridControl::working), gridFields("Screen grid", gridControl::screen)),
-                  editedList("Named grids:", 36, 8, button(gridControl::useForWorking, "Use as &Working"),
-                             button(gridControl::useForScreen, "Use as &Screen")),
+           column(text(gridControl::units), row(gridFields("Working grid", gridControl::working), gridFields("Screen grid", gridControl::screen)),
+                  editedList("Named grids:", 36, 8, button(gridControl::useForWorking, "As &Working"),
+                             button(gridControl::useForScreen, "As &Screen")),
                   closingButtons()));
     dialog("SETTINGS_GRID", "Named Grid",
-           column(labelled("Name:", edit(control::name, 28)), gridFields("Size", gridControl::named), closingButtons()));
+           column(labelled("Name:", edit(control::name, 28)), gridFields("Size", gridControl::named), text(gridControl::units), closingButtons()));
 
     dialog("SETTINGS_LAYERS", "Layers",
            column(editedList("Layers:", 84, 14, button(layerControl::refresh, "&Refresh...")),

@@ -115,61 +115,61 @@ std::string getItemClassName(ItemClass itemClass)
     switch (itemClass) {
     case Display: return "Display";
     case ItemClass::Layer: return "Layer";
-    case Symdef: return "Symbol Definition";
+    case Symdef: return "Symbol definition";
     case Component: return "Component";
-    case SignalConnector: return "Signal Connector";
-    case TestPoint: return "Test Point";
-    case DocSymbol: return "Documentation Symbol";
-    case OffPageConnector: return "Off-Page Connector";
-    case BlockName: return "Block Name";
-    case SymbolName: return "Symbol Name";
-    case SymbolText: return "Symbol Text";
-    case NetClass: return "Net Class";
+    case SignalConnector: return "Signal connector";
+    case TestPoint: return "Test point";
+    case DocSymbol: return "Documentation symbol";
+    case OffPageConnector: return "Off-page connector";
+    case BlockName: return "Block name";
+    case SymbolName: return "Symbol name";
+    case SymbolText: return "Symbol text";
+    case NetClass: return "Net class";
     case Text: return "Text";
-    case BusSignal: return "Bus Signal";
+    case BusSignal: return "Bus signal";
     case Attribute:
     case AttributeCategory: return "Attribute";
-    case AttributeName: return "Attribute Name";
+    case AttributeName: return "Attribute name";
     case Area:
     case AreaShape: return "Area";
     case Block:
     case BlockShape: return "Block";
-    case Board: return "Board Outline";
+    case Board: return "Board";
     case Bus:
     case BusShape: return "Bus";
-    case SymbolDetail: return "Symbol Detail";
+    case SymbolDetail: return "Symbol detail";
     case Copper:
     case CopperShape: return "Copper";
     case Figure: return "Figure";
-    case SymbolOutline: return "Symbol Outline";
-    case BlockTerminal: return "Block Terminal";
-    case CopperTerminal: return "Copper Terminal";
-    case BusTerminal: return "Bus Terminal";
+    case SymbolOutline: return "Symbol outline";
+    case BlockTerminal: return "Block terminal";
+    case CopperTerminal: return "Copper terminal";
+    case BusTerminal: return "Bus terminal";
     case Dangler: return "Dangler";
     case Junction: return "Junction";
     case Connection: return "Connection";
     case Route: return "Route";
     case Net: return "Net";
-    case NetSpacing: return "Net Spacing";
+    case NetSpacing: return "Net spacing";
     case Via: return "Via";
-    case ErrorMarker: return "Error Marker";
+    case ErrorMarker: return "Error marker";
     case Group: return "Group";
     case Part: return "Part";
-    case PinNames: return "Pin Names";
+    case PinNames: return "Pin names";
     case Pin: return "Pin";
     case Origin: return "Origin";
     case SignalName:
-    case TerminalSignal: return "Signal Name";
+    case TerminalSignal: return "Signal name";
     case Teardrop: return "Teardrop";
-    case SymbolCopper: return "Component Copper";
-    case PartName: return "Part Name";
-    case PinNumber: return "Pin Number";
-    case OriginPoint: return "Symbol Origin";
+    case SymbolCopper: return "Component copper";
+    case PartName: return "Part name";
+    case PinNumber: return "Pin number";
+    case OriginPoint: return "Symbol origin";
     case Cutout: return "Cut-out";
-    case NoOwner: return "No Owner";
-    case Any: return "Any Item";
-    case PadHole: return "Pad Hole";
-    case ViaHole: return "Via Hole";
+    case NoOwner: return "No owner";
+    case Any: return "Any item";
+    case PadHole: return "Pad hole";
+    case ViaHole: return "Via hole";
     default: return getUdaName(itemClass);
     }
 }
