@@ -31,7 +31,8 @@ bool storeNames(const NameDrafts& drafts)
     for (const NameDraft& old : readNames()) {
         const auto draft = std::ranges::find(drafts, old.nameId, &NameDraft::nameId);
         const bool isKept = draft != drafts.end();
-        if ((!isKept || draft->name != old.name) && !putUdaName(old.nameId, isKept ? tsprintfNT("\n%d", old.nameId) : ""))
+        if ((!isKept || draft->name != old.name) &&
+            !putUdaName(old.nameId, isKept ? tsprintfNT("\n%d", old.nameId) : ""))
             return false;
     }
     return std::ranges::all_of(drafts, [](const NameDraft& draft) {
@@ -61,7 +62,8 @@ bool editName(Window owner, const NameDrafts& drafts, NameDraft& draft)
             endDialog(dialog, true);
         }
     };
-    return runSettingsDialog("SETTINGS_ATTRIBUTE_NAME", owner, HelpTopic::attributeNames, {.opened = show, .accepted = accept}) == Outcome::Accepted;
+    return runSettingsDialog("SETTINGS_ATTRIBUTE_NAME", owner, HelpTopic::attributeNames,
+                             {.opened = show, .accepted = accept}) == Outcome::Accepted;
 }
 
 } // namespace
@@ -87,7 +89,8 @@ Outcome detail::editAttributeNames(Window owner)
         drafts.erase(drafts.begin() + row);
         showNames(dialog, drafts, row);
     };
-    const Outcome outcome = runSettingsDialog("SETTINGS_ATTRIBUTE_NAMES", owner, HelpTopic::attributeNames,
+    const Outcome outcome = runSettingsDialog(
+        "SETTINGS_ATTRIBUTE_NAMES", owner, HelpTopic::attributeNames,
         {.opened = [&](Dialog dialog) { showNames(dialog, drafts, 0); }, .on = tableReactions(add, change, remove)});
     return outcome == Outcome::Accepted && !storeNames(drafts) ? Outcome::Failed : outcome;
 }

@@ -40,7 +40,8 @@ void showName(Dialog dialog, std::string_view name, int longest)
     selectField(dialog, control::name);
 }
 
-bool readName(Dialog dialog, std::string& name, bool (*isValid)(std::string_view), Callback<bool(const std::string&)> isTaken)
+bool readName(Dialog dialog, std::string& name, bool (*isValid)(std::string_view),
+              Callback<bool(const std::string&)> isTaken)
 {
     const std::string typed = getText(dialog, control::name);
     if (!isValid(typed))
@@ -66,7 +67,8 @@ void showTable(Dialog dialog, StringId headings, const std::vector<std::vector<s
     enableControls(dialog, {control::change, control::remove}, !rows.empty());
 }
 
-std::vector<Reaction> tableReactions(DialogRoutine add, std::function<void(Dialog, int)> change, std::function<void(Dialog, int)> remove)
+std::vector<Reaction> tableReactions(DialogRoutine add, std::function<void(Dialog, int)> change,
+                                     std::function<void(Dialog, int)> remove)
 {
     const auto onSelectedRow = [](auto routine) {
         return [routine](Dialog dialog) {

@@ -35,7 +35,8 @@ Value selectedOr(Dialog dialog, ControlId combo, Value fallback)
 }
 
 void showName(Dialog dialog, std::string_view name, int longest);
-bool readName(Dialog dialog, std::string& name, bool (*isValid)(std::string_view), Callback<bool(const std::string&)> isTaken);
+bool readName(Dialog dialog, std::string& name, bool (*isValid)(std::string_view),
+              Callback<bool(const std::string&)> isTaken);
 
 /// Whether an entry other than the one being edited has the name.
 template <class Entries>
@@ -47,7 +48,8 @@ bool isNameOfAnother(const Entries& entries, const std::string& name, const std:
 /// Fills the dialog's table, whose headings are parted by '|', and selects the row nearest to `chosen`.
 void showTable(Dialog dialog, StringId headings, const std::vector<std::vector<std::string>>& rows, int chosen);
 /// The reactions of the table and its three buttons; `change` and `remove` get the selected row.
-std::vector<Reaction> tableReactions(DialogRoutine add, std::function<void(Dialog, int)> change, std::function<void(Dialog, int)> remove);
+std::vector<Reaction> tableReactions(DialogRoutine add, std::function<void(Dialog, int)> change,
+                                     std::function<void(Dialog, int)> remove);
 
 // These work on the current design, which may hold a library's tables.
 

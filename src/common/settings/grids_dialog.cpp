@@ -84,8 +84,10 @@ void showNamedGrids(Dialog dialog, const std::vector<Grid>& grids, int chosen)
 {
     std::vector<std::vector<std::string>> rows;
     for (const Grid& grid : grids)
-        rows.push_back({grid.name, grid.fractional ? formatString(str::gridFraction, dsuToUserUnitString(grid.length), grid.divisor)
-                                                   : formatString(str::gridSteps, dsuToUserUnitString(grid.xStep), dsuToUserUnitString(grid.yStep))});
+        rows.push_back({grid.name, grid.fractional
+                                       ? formatString(str::gridFraction, dsuToUserUnitString(grid.length), grid.divisor)
+                                       : formatString(str::gridSteps, dsuToUserUnitString(grid.xStep),
+                                                      dsuToUserUnitString(grid.yStep))});
     showTable(dialog, str::gridHeadings, rows, chosen);
     enableControls(dialog, {gridControl::useForWorking, gridControl::useForScreen}, !grids.empty());
 }
@@ -130,7 +132,8 @@ bool storeGrids(const GridDrafts& drafts)
 
 void acceptGrids(Dialog dialog, GridDrafts drafts)
 {
-    if (!readCurrentGrid(dialog, gridControl::working, drafts.working) || !readCurrentGrid(dialog, gridControl::screen, drafts.screen))
+    if (!readCurrentGrid(dialog, gridControl::working, drafts.working) ||
+        !readCurrentGrid(dialog, gridControl::screen, drafts.screen))
         return;
     if (!storeGrids(drafts))
         return reportLastError();
@@ -183,7 +186,9 @@ bool setupGrids(EventRecord& event)
         showNamedGrids(dialog, drafts.named, 0);
     };
     return finishCommand(runSettingsDialog("SETTINGS_GRIDS", event.window, HelpTopic::grids,
-        {.opened = show, .accepted = [&](Dialog dialog) { acceptGrids(dialog, drafts); }, .on = gridReactions(drafts)}));
+                                           {.opened = show,
+                                            .accepted = [&](Dialog dialog) { acceptGrids(dialog, drafts); },
+                                            .on = gridReactions(drafts)}));
 }
 
 } // namespace torvane::inline settings

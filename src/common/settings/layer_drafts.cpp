@@ -19,7 +19,8 @@ LayerDrafts readLayerDrafts()
     for (const Layer layer : each(nextLayerItem)) {
         const Layer swapLayer = getLayerSwapLayer(layer);
         drafts.layers.push_back({layer, getLayerName(layer), getLayerDescription(layer), getLayerType(layer),
-                                 getLayerPhysicalLayer(layer), getLayerRouteBias(layer), swapLayer != layer ? swapLayer : none});
+                                 getLayerPhysicalLayer(layer), getLayerRouteBias(layer),
+                                 swapLayer != layer ? swapLayer : none});
     }
     sortLayerDrafts(drafts);
     return drafts;
@@ -47,7 +48,8 @@ std::optional<StackFault> findStackFault(const LayerDrafts& drafts)
         if (layer.physical > drafts.highestPhysical)
             return StackFault{formatString(str::layerBelowBoard, layer.name, layer.physical)};
         if (layer.isCopper() && layer.physical > 0 && !copperOn.emplace(layer.physical, layer.name).second)
-            return StackFault{formatString(str::physicalLayerShared, copperOn[layer.physical], layer.name, layer.physical), row};
+            return StackFault{
+                formatString(str::physicalLayerShared, copperOn[layer.physical], layer.name, layer.physical), row};
         ++row;
     }
     for (const Code pair : each(nextAssCode, AssignmentKind::LayerPair))
@@ -70,7 +72,8 @@ bool storeLayerDrafts(const LayerDrafts& drafts)
     for (const LayerDraft& draft : drafts.layers) {
         const Layer layer = layerOf[draft.id] = draft.isNew() ? addLayerItem(draft.type) : draft.id;
         if (layer == none || !putLayerName(layer, draft.name) || !putLayerDescription(layer, draft.description) ||
-            !putLayerType(layer, draft.type) || !putLayerPhysicalLayer(layer, draft.physical) || !putLayerRouteBias(layer, draft.bias))
+            !putLayerType(layer, draft.type) || !putLayerPhysicalLayer(layer, draft.physical) ||
+            !putLayerRouteBias(layer, draft.bias))
             return false;
     }
     for (const LayerDraft& draft : drafts.layers)

@@ -11,8 +11,11 @@ using namespace detail;
 
 namespace {
 
-constexpr ComboRow<RouteBias> biases[] = {{RouteBias::Unbiased, str::unbiased}, {RouteBias::X, str::biasX},
-    {RouteBias::Y, str::biasY}, {RouteBias::AntiTrack, str::antiTrack}, {RouteBias::Obstacle, str::obstacle}};
+constexpr ComboRow<RouteBias> biases[] = {{RouteBias::Unbiased, str::unbiased},
+                                          {RouteBias::X, str::biasX},
+                                          {RouteBias::Y, str::biasY},
+                                          {RouteBias::AntiTrack, str::antiTrack},
+                                          {RouteBias::Obstacle, str::obstacle}};
 
 // One layer
 
@@ -32,7 +35,8 @@ void showLayer(Dialog dialog, const LayerDrafts& drafts, const LayerDraft& layer
 {
     limitText(dialog, layerControl::description, NameLimit::layerDescription);
     setText(dialog, layerControl::description, layer.description);
-    for (const LayerType type : {LayerType::Electrical, LayerType::PowerPlane, LayerType::NonElectrical, LayerType::Documentation})
+    for (const LayerType type :
+         {LayerType::Electrical, LayerType::PowerPlane, LayerType::NonElectrical, LayerType::Documentation})
         addRow(dialog, layerControl::type, layerTypeString(type), static_cast<int>(type));
     selectRowByData(dialog, layerControl::type, static_cast<int>(layer.type));
     if (layer.physical > 0)
@@ -55,7 +59,8 @@ void acceptLayer(Dialog dialog, const LayerDrafts& drafts, LayerDraft& layer)
         edited.physical = PseudoLayer::None;
     const auto isTaken = [&](const std::string& name) { return isNameOfAnother(drafts.layers, name, layer.name); };
     if (!readName(dialog, edited.name, validLayerName, isTaken) ||
-        (needsPhysicalLayer(edited.type) && !readWholeNumber(dialog, layerControl::physical, edited.physical, 1, maxPhysicalLayers)))
+        (needsPhysicalLayer(edited.type) &&
+         !readWholeNumber(dialog, layerControl::physical, edited.physical, 1, maxPhysicalLayers)))
         return;
     edited.description = getText(dialog, layerControl::description);
     edited.bias = edited.isCopper() ? selectedOr(dialog, layerControl::bias, layer.bias) : RouteBias::Unbiased;
@@ -79,7 +84,8 @@ void showLayers(Dialog dialog, const LayerDrafts& drafts, int chosen)
     std::vector<std::vector<std::string>> rows;
     for (const LayerDraft& layer : drafts.layers) {
         const LayerDraft* swapLayer = findLayerDraft(drafts, layer.swapId);
-        rows.push_back({layer.name, layerTypeString(layer.type), layer.physical > 0 ? std::to_string(layer.physical) : "",
+        rows.push_back({layer.name, layerTypeString(layer.type),
+                        layer.physical > 0 ? std::to_string(layer.physical) : "",
                         layer.isCopper() ? loadString(biases[static_cast<int>(layer.bias)].text) : "",
                         swapLayer ? swapLayer->name : "", layer.description});
     }

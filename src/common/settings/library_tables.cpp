@@ -13,7 +13,8 @@ bool readWholeLibrary()
     if (!readLibrary())
         return false;
     for (auto reference = getFirstReferenceName(); reference; reference = getNextReferenceName(*reference))
-        for (auto alternate = getFirstAlternateName(*reference); alternate; alternate = getNextAlternateName(*reference, *alternate))
+        for (auto alternate = getFirstAlternateName(*reference); alternate;
+             alternate = getNextAlternateName(*reference, *alternate))
             if (readSymdefFromLibrary(*reference, *alternate) == none)
                 return false;
     return true;

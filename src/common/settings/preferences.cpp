@@ -65,8 +65,11 @@ void detail::putPreferences(const Preferences& changed)
 {
     preferences = changed;
     forEachKey(
-        preferences, [](const char* key, const std::string& text) { putTorvaneProfileStringWithSection(section, key, text); },
-        [](const char* key, auto value, int, int) { putTorvaneProfileIntWithSection(section, key, static_cast<int>(value)); });
+        preferences,
+        [](const char* key, const std::string& text) { putTorvaneProfileStringWithSection(section, key, text); },
+        [](const char* key, auto value, int, int) {
+            putTorvaneProfileIntWithSection(section, key, static_cast<int>(value));
+        });
 }
 
 std::string detail::asFolder(const std::string& path)
@@ -79,9 +82,11 @@ bool initPreferences()
 {
     preferences = {};
     forEachKey(
-        preferences, [](const char* key, std::string& text) { text = getTorvaneProfileStringWithSection(section, key); },
+        preferences,
+        [](const char* key, std::string& text) { text = getTorvaneProfileStringWithSection(section, key); },
         []<class Value>(const char* key, Value& value, int lowest, int highest) {
-            value = static_cast<Value>(getTorvaneProfileIntWithSection(section, key, static_cast<int>(value), lowest, highest));
+            value = static_cast<Value>(
+                getTorvaneProfileIntWithSection(section, key, static_cast<int>(value), lowest, highest));
         });
     if (preferences.segmentMode != SegmentMode::AnyAngle && preferences.segmentMode != SegmentMode::Orthogonal)
         preferences.segmentMode = SegmentMode::Diagonal;

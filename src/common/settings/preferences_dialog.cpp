@@ -14,13 +14,16 @@ namespace {
 
 namespace field = preferenceControl;
 
-constexpr ComboRow<SegmentMode> segmentModes[] = {
-    {SegmentMode::AnyAngle, str::anyAngle}, {SegmentMode::Diagonal, str::diagonal}, {SegmentMode::Orthogonal, str::orthogonal}};
-constexpr ComboRow<RotationDirection> directions[] = {
-    {RotationDirection::Anticlockwise, str::anticlockwise}, {RotationDirection::Clockwise, str::clockwise}};
+constexpr ComboRow<SegmentMode> segmentModes[] = {{SegmentMode::AnyAngle, str::anyAngle},
+                                                  {SegmentMode::Diagonal, str::diagonal},
+                                                  {SegmentMode::Orthogonal, str::orthogonal}};
+constexpr ComboRow<RotationDirection> directions[] = {{RotationDirection::Anticlockwise, str::anticlockwise},
+                                                      {RotationDirection::Clockwise, str::clockwise}};
 constexpr std::pair<ControlId, bool Preferences::*> checkBoxes[] = {
-    {field::compress, &Preferences::compressDesign}, {field::damageRepair, &Preferences::damageRepair},
-    {field::dynamicText, &Preferences::dynamicText}, {field::showTolerance, &Preferences::showPickRadii}};
+    {field::compress, &Preferences::compressDesign},
+    {field::damageRepair, &Preferences::damageRepair},
+    {field::dynamicText, &Preferences::dynamicText},
+    {field::showTolerance, &Preferences::showPickRadii}};
 
 void showPreferences(Dialog dialog)
 {

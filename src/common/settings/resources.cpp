@@ -40,9 +40,12 @@ void declareStrings()
         {str::gridTooFine, "The grid would be finer than the design can hold. Enter a smaller divisor."},
         {str::layerInUse, "Layer '%s' cannot be deleted while items or defaults use it."},
         {str::noRoomForLayer, "There can be at most %d layers. Delete one that is not used."},
-        {str::physicalLayerShared, "Layers '%s' and '%s' are both copper on physical layer %d. Give one of them another number."},
-        {str::layerBelowBoard, "Layer '%s' lies on physical layer %d. Change it, or give the board more physical layers."},
-        {str::layerPairBelowBoard, "Layer pair '%s' reaches physical layer %d. Change it in the assignments first, or give the board more physical layers."},
+        {str::physicalLayerShared,
+         "Layers '%s' and '%s' are both copper on physical layer %d. Give one of them another number."},
+        {str::layerBelowBoard,
+         "Layer '%s' lies on physical layer %d. Change it, or give the board more physical layers."},
+        {str::layerPairBelowBoard, "Layer pair '%s' reaches physical layer %d. Change it in the assignments first, or "
+                                   "give the board more physical layers."},
         {str::attributeInUse, "The attribute name '%s' cannot be deleted while items bear it."},
         {str::noRoomForAttribute, "There can be at most %d attribute names. Delete one that is not used."},
         {str::anyAngle, "Any angle"},
@@ -70,7 +73,8 @@ void declarePreferences()
 {
     using namespace preferenceControl;
     dialog("SETTINGS_PREFERENCES", "Preferences",
-           column(group("Folders", labelled("Defaults:", edit(defaultsFolder, 50)), labelled("Libraries:", edit(libraryFolder, 50))),
+           column(group("Folders", labelled("Defaults:", edit(defaultsFolder, 50)),
+                        labelled("Libraries:", edit(libraryFolder, 50))),
                   row(group("Editing", labelled("New segments:", combo(segmentMode, 14)),
                             labelled("Rotation step (degrees):", edit(rotationStep, 6)),
                             labelled("Rotation direction:", combo(rotationDirection, 14))),
@@ -88,29 +92,36 @@ const Contribution contribution{[] {
     declarePreferences();
 
     dialog("SETTINGS_UNITS", "Units",
-           column(labelled("Units:", combo(unitsControl::units, 24)), labelled("Decimal places:", edit(unitsControl::decimals, 4)),
-                  text(unitsControl::example).sized(36), closingButtons()));
+           column(labelled("Units:", combo(unitsControl::units, 24)),
+                  labelled("Decimal places:", edit(unitsControl::decimals, 4)), text(unitsControl::example).sized(36),
+                  closingButtons()));
 
     dialog("SETTINGS_GRIDS", "Grids",
-           column(text(gridControl::units), row(gridFields("Working grid", gridControl::working), gridFields("Screen grid", gridControl::screen)),
+           column(text(gridControl::units),
+                  row(gridFields("Working grid", gridControl::working), gridFields("Screen grid", gridControl::screen)),
                   editedList("Named grids:", 36, 8, button(gridControl::useForWorking, "As &Working"),
                              button(gridControl::useForScreen, "As &Screen")),
                   closingButtons()));
     dialog("SETTINGS_GRID", "Named Grid",
-           column(labelled("Name:", edit(control::name, 28)), gridFields("Size", gridControl::named), text(gridControl::units), closingButtons()));
+           column(labelled("Name:", edit(control::name, 28)), gridFields("Size", gridControl::named),
+                  text(gridControl::units), closingButtons()));
 
     dialog("SETTINGS_LAYERS", "Layers",
            column(editedList("Layers:", 84, 14, button(layerControl::refresh, "&Refresh...")),
-                  row(labelled("Highest physical layer:", edit(layerControl::highest, 4)), stretch()), closingButtons()));
-    dialog("SETTINGS_LAYER", "Layer",
-           column(labelled("Name:", edit(control::name, 32)), labelled("Description:", edit(layerControl::description, 32)),
-                  labelled("Type:", combo(layerControl::type)), labelled("Physical layer:", edit(layerControl::physical, 4)),
-                  labelled("Route bias:", combo(layerControl::bias)), labelled("Swap layer:", combo(layerControl::swapLayer)),
-                  text("A power plane bears the name of its net."), closingButtons()));
+                  row(labelled("Highest physical layer:", edit(layerControl::highest, 4)), stretch()),
+                  closingButtons()));
+    dialog(
+        "SETTINGS_LAYER", "Layer",
+        column(
+            labelled("Name:", edit(control::name, 32)), labelled("Description:", edit(layerControl::description, 32)),
+            labelled("Type:", combo(layerControl::type)), labelled("Physical layer:", edit(layerControl::physical, 4)),
+            labelled("Route bias:", combo(layerControl::bias)), labelled("Swap layer:", combo(layerControl::swapLayer)),
+            text("A power plane bears the name of its net."), closingButtons()));
 
     dialog("SETTINGS_ATTRIBUTE_NAMES", "Attribute Names", column(editedList("Names:", 44, 12), closingButtons()));
     dialog("SETTINGS_ATTRIBUTE_NAME", "Attribute Name",
-           column(labelled("Name:", edit(control::name, 32)), labelled("Owner:", combo(attributeControl::owner)), closingButtons()));
+           column(labelled("Name:", edit(control::name, 32)), labelled("Owner:", combo(attributeControl::owner)),
+                  closingButtons()));
 }};
 
 } // namespace

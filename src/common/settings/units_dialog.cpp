@@ -23,8 +23,9 @@ void showExample(Dialog dialog)
 {
     const Units units = chosenUnits(dialog);
     const int decimals = std::clamp(parseInteger(getText(dialog, unitsControl::decimals)).value_or(0), 0, mostDecimals);
-    setText(dialog, unitsControl::example,
-            formatString(str::unitsExample, dsuToUnitString(unitsPerInch, units, decimals), getUnitsShortString(units)));
+    setText(
+        dialog, unitsControl::example,
+        formatString(str::unitsExample, dsuToUnitString(unitsPerInch, units, decimals), getUnitsShortString(units)));
 }
 
 void showUnits(Dialog dialog)
@@ -60,8 +61,10 @@ void acceptUnits(Dialog dialog)
 
 bool setupUnits(EventRecord& event)
 {
-    return finishCommand(runSettingsDialog("SETTINGS_UNITS", event.window, HelpTopic::units,
-        {.opened = showUnits, .accepted = acceptUnits,
+    return finishCommand(runSettingsDialog(
+        "SETTINGS_UNITS", event.window, HelpTopic::units,
+        {.opened = showUnits,
+         .accepted = acceptUnits,
          .on = {selected(unitsControl::units, proposeDecimals), changed(unitsControl::decimals, showExample)}}));
 }
 

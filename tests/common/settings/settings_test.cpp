@@ -44,7 +44,8 @@ struct Settings : WindowTest {
     }
 
     /// Adds an entry to the dialog's table, or changes the named one, and confirms it.
-    static void edit(DialogUser user, const std::string& row, std::string_view templateName, std::function<void(DialogUser)> script)
+    static void edit(DialogUser user, const std::string& row, std::string_view templateName,
+                     std::function<void(DialogUser)> script)
     {
         if (!row.empty())
             user.choose(control::list, row);
@@ -206,7 +207,8 @@ TEST_F(Settings, AttributeNamesInUseCanBeExchangedButNotDeleted)
         expectMessage(HasSubstr("cannot be deleted"));
         user.press(control::remove);
         for (const auto& names : {std::pair{"Value", "Spare"}, {"Maker", "Value"}, {"Spare", "Maker"}})
-            edit(user, names.first, "SETTINGS_ATTRIBUTE_NAME", [names](DialogUser name) { name.type(control::name, names.second); });
+            edit(user, names.first, "SETTINGS_ATTRIBUTE_NAME",
+                 [names](DialogUser name) { name.type(control::name, names.second); });
         edit(user, "", "SETTINGS_ATTRIBUTE_NAME", [](DialogUser name) {
             name.type(control::name, "Finish");
             name.choose(attributeControl::owner, getItemClassName(ItemClass::Board));
