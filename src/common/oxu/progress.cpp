@@ -68,8 +68,11 @@ void OXUmadeSomeProgress()
 
 void OXUshowProgressStage(StringId stage)
 {
-    if (run.dialog != Dialog::none)
-        OXUshowProgressText(loadString(stage));
+    if (run.dialog == Dialog::none)
+        return;
+    // A stage may run for long without a step, so it cannot wait for the next poll.
+    setText(run.dialog, progress::stage, loadString(stage));
+    updateWindow(run.dialog);
 }
 
 void OXUshowProgressText(std::string_view text)

@@ -125,7 +125,7 @@ void setProgressText(std::string_view text)
     if (steppedDialog == Dialog::none)
         return;
     setText(steppedDialog, stepped::text, text);
-    pumpDialog(steppedDialog);
+    updateWindow(steppedDialog);
 }
 
 Dialog getProgressDlg()

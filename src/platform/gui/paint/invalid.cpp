@@ -87,8 +87,14 @@ std::optional<Rect> getInvalidRect(Window window)
 
 void updateWindow(Window window)
 {
-    if (auto* graphics = widgetAs<GraphicsWindow>(window); needsPaint(graphics))
-        deliverPaint(*graphics);
+    if (auto* graphics = widgetAs<GraphicsWindow>(window)) {
+        if (needsPaint(graphics))
+            deliverPaint(*graphics);
+    } else if (QWidget* dialog = widgetOf(window)) {
+        // A dialog shows its new texts only once it has been laid out again.
+        QCoreApplication::sendPostedEvents(dialog, QEvent::LayoutRequest);
+        dialog->repaint();
+    }
 }
 
 void GUIprocessPaintEvents()
