@@ -113,6 +113,10 @@ TEST_F(Items, UseIsFoundInDefinitionsExceptionsAndAttributes)
     EXPECT_TRUE(findUsedAss().pad[board.pad]);
     EXPECT_FALSE(findUsedAss().pad[special] || findUsedAss().via[board.viaPad]);
     EXPECT_TRUE(findUsedAndDefaultAss().via[board.viaPad]);
+    // A default that names a layer uses it too.
+    putDefaultRoutingLayers({});
+    for (const ItemClass itemClass : {ItemClass::CopperShape, ItemClass::AreaShape, ItemClass::SymbolCopper})
+        putDefaultLayer(itemClass, none);
     EXPECT_FALSE(isUdaUsed(value) || isLayerUsed(board.bottom) || isLayerUsed(board.top));
 
     Text text;
