@@ -108,7 +108,7 @@ void store::cutConnection(StoredConnection& connection)
 void store::cutConnections(const Links& links)
 {
     while (!links.empty())
-        cutConnection(connectionAt(links.handles.back()));
+        cutConnection(connectionAt(links.handles().back()));
 }
 
 ConnectionNodes getConNodes(Handle connection)
@@ -182,7 +182,7 @@ bool replaceNode(const NodeRef& from, const NodeRef& to)
     if (!source || !target)
         return fail(DatabaseError::NoSuchItem);
     for (const Links& links = *linksOf(*source); source != target && !links.empty();) {
-        StoredConnection& connection = connectionAt(links.handles.back());
+        StoredConnection& connection = connectionAt(links.handles().back());
         rehook(connection, connection.record.start == source ? connection.record.start : connection.record.end,
                *target);
     }

@@ -65,7 +65,7 @@ void store::unhook(const NodeRef& node, Handle connection)
 
 void store::followNodes(const Links& links)
 {
-    for (const Handle handle : links.handles) {
+    for (const Handle handle : links.handles()) {
         StoredConnection& connection = connectionAt(handle);
         std::vector<RoutePoint>& points = connection.record.points;
         const DsPoint start = getPositionOfNode(connection.record.start);

@@ -29,7 +29,7 @@ struct Search {
 
     void step()
     {
-        const std::vector<Handle>& handles = nodes[node]->handles;
+        const std::span handles = nodes[node]->handles();
         StoredConnection& connection = connectionAt(handles[link]);
         if (++link == handles.size()) {
             ++node;

@@ -4,8 +4,11 @@
 #include "platform/base/base.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,19 +73,46 @@ private:
     }
 };
 
-/// For a few handles; one may be there more than once.
+/// For a few handles; one may be there more than once. The usual one or two need no storage of their own.
 struct HandleList {
-    std::vector<Handle> handles;
-
-    void insert(Handle handle) { handles.insert(std::ranges::upper_bound(handles, handle), handle); }
-    void erase(Handle handle) { handles.erase(std::ranges::lower_bound(handles, handle)); }
-    bool empty() const { return handles.empty(); }
+    std::span<const Handle> handles() const { return many ? std::span<const Handle>{*many} : std::span{few.data(), fewCount}; }
+    bool empty() const { return handles().empty(); }
 
     Handle after(Handle previous) const
     {
-        const auto found = std::ranges::upper_bound(handles, previous);
-        return found == handles.end() ? none : *found;
+        const std::span all = handles();
+        const auto found = std::ranges::upper_bound(all, previous);
+        return found == all.end() ? none : *found;
     }
+
+    void insert(Handle handle)
+    {
+        if (!many && fewCount == few.size())
+            many = std::make_unique<std::vector<Handle>>(few.begin(), few.end());
+        if (many) {
+            many->insert(std::ranges::upper_bound(*many, handle), handle);
+            return;
+        }
+        std::size_t place = fewCount++;
+        for (; place > 0 && few[place - 1] > handle; --place)
+            few[place] = few[place - 1];
+        few[place] = handle;
+    }
+
+    void erase(Handle handle)
+    {
+        if (many) {
+            many->erase(std::ranges::lower_bound(*many, handle));
+            return;
+        }
+        const auto end = few.begin() + fewCount--;
+        std::shift_left(std::find(few.begin(), end, handle), end, 1);
+    }
+
+private:
+    std::array<Handle, 3> few{};
+    std::uint32_t fewCount = 0;
+    std::unique_ptr<std::vector<Handle>> many; ///< Takes over for good when `few` overflows.
 };
 
 inline Handle handleAfter(const std::set<Handle>& handles, Handle previous)

@@ -95,7 +95,7 @@ const char* ownFault(const auto&)
 
 bool isLinked(const StoredConnection& connection)
 {
-    const auto lists = [&](const Links& links) { return std::ranges::binary_search(links.handles, connection.handle); };
+    const auto lists = [&](const Links& links) { return std::ranges::binary_search(links.handles(), connection.handle); };
     const Connection& record = connection.record;
     return netOf(connection).members.get() == connection.members &&
            connection.members->connections.contains(connection.handle) && lists(*linksOf(record.start)) &&
@@ -115,9 +115,9 @@ bool isLinked(const StoredNet& net)
 
 bool endAt(const Links& links, const NodeRef& node)
 {
-    return std::ranges::all_of(links.handles, [&](Handle handle) {
+    return std::ranges::all_of(links.handles(), [&](Handle handle) {
         const auto* connection = peek<StoredConnection>(ItemClass::Connection, handle);
-        return connection && std::ranges::count(links.handles, handle) ==
+        return connection && std::ranges::count(links.handles(), handle) ==
                                  (connection->record.start == node) + (connection->record.end == node);
     });
 }
@@ -141,9 +141,9 @@ bool isLinked(const StoredShape& shape)
         const auto* terminal = peek<StoredNode>(shelfKindOf(shape).terminalClass, handle);
         if (!terminal || terminal->record.owner != shape.handle)
             return false;
-        endCount += terminal->links.handles.size();
+        endCount += terminal->links.handles().size();
     }
-    return shape.links.handles.size() == (shape.itemClass == ItemClass::Copper ? endCount : 0);
+    return shape.links.handles().size() == (shape.itemClass == ItemClass::Copper ? endCount : 0);
 }
 
 bool isLinked(const StoredGroup& group)

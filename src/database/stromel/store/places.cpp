@@ -167,7 +167,7 @@ void store::noteSizesChanged()
 
 DsRect getItemBounds(ItemClass itemClass, Handle item)
 {
-    return ask(itemClass, item, boundsOf, emptyRect);
+    return ask(itemClass, item, [](const Item& stored) { return boundsOf(stored); }, emptyRect);
 }
 
 DsRect getSymbolBasicBounds(SymbolKind kind, Handle symbol)

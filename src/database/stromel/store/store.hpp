@@ -1,6 +1,7 @@
 // What the files of the store do for each other. All of it acts on the current design.
 #pragma once
 
+#include "database/stromel/figures/figures.hpp"
 #include "database/stromel/store/design.hpp"
 #include "database/stromel/stromel.hpp"
 
@@ -97,10 +98,7 @@ const char* findGroupFault();
 template <class Point, class Visit>
 void forEachSegment(const std::vector<Point>& points, Visit visit)
 {
-    int number = 0;
-    for (std::size_t index = 0; index + 1 < points.size(); ++index)
-        if (kindOf(points[index]) != PointKind::End && kindOf(points[index]) != PointKind::ArcCentre)
-            visit(index, number++);
+    forEachOutlineSegment(points, [&](const OutlineSegment& segment) { visit(segment.first, segment.number); });
 }
 
 /// The first point of a segment, or null.

@@ -2,30 +2,25 @@
 // read.
 
 #include "database/stromel/store/store.hpp"
+#include "database/stromel/tables/slots.hpp"
 
 namespace torvane::inline stromel::store {
 
 namespace {
 
-template <class Value>
-bool isWithin(Value value, Value first, Value last)
-{
-    return first <= value && value <= last;
-}
-
 bool isAngle(Angle angle)
 {
-    return isWithin(angle, 0, fullTurn - 1);
+    return isBetween(angle, 0, fullTurn - 1);
 }
 
 bool isDrawRule(DrawRule rule)
 {
-    return isWithin(rule, DrawRule::NoSwap, DrawRule::BothSides);
+    return isBetween(rule, DrawRule::NoSwap, DrawRule::BothSides);
 }
 
 bool isSide(PadSide side)
 {
-    return isWithin(side, PadSide::Through, PadSide::Bottom);
+    return isBetween(side, PadSide::Through, PadSide::Bottom);
 }
 
 ErrorCode faultAmong(Layer layer, std::initializer_list<Code> codes, bool valuesHold = true)
@@ -33,7 +28,7 @@ ErrorCode faultAmong(Layer layer, std::initializer_list<Code> codes, bool values
     if (!isLayerNumber(layer))
         return DatabaseError::NoSuchLayer;
     for (const Code code : codes)
-        if (!isWithin(code, none, maxCodes - 1))
+        if (!isBetween(code, none, maxCodes - 1))
             return DatabaseError::NoSuchCode;
     return valuesHold ? ErrorCode{0} : DatabaseError::BadValue;
 }
@@ -56,13 +51,13 @@ bool isOutline(const std::vector<Point>& points)
 
 bool isLayerNumber(Layer layer)
 {
-    return isWithin<Layer>(layer, PseudoLayer::None, maxLayers - 1);
+    return isBetween<Layer>(layer, PseudoLayer::None, maxLayers - 1);
 }
 
 bool isOriginName(ItemClass nameId)
 {
     return nameId == ItemClass::SymbolName || nameId == ItemClass::PartName || nameId == ItemClass::OriginPoint ||
-           getUdaSequenceNumber(nameId) != none;
+           isBetween(nameId, getUdaArray(0), getUdaArray(maxAttributeNames - 1));
 }
 
 ErrorCode faultOf(const Shape& shape)
@@ -70,7 +65,7 @@ ErrorCode faultOf(const Shape& shape)
     if (!isOutline(shape.points))
         return DatabaseError::BadShape;
     return faultAmong(shape.layer, {shape.code, shape.crosshatch},
-                      isWithin(shape.fill, Fill::Hatched, Fill::Clear) && isDrawRule(shape.drawRule));
+                      isBetween(shape.fill, Fill::Hatched, Fill::Clear) && isDrawRule(shape.drawRule));
 }
 
 ErrorCode faultOf(const Connection& connection)
@@ -102,7 +97,7 @@ ErrorCode faultOf(const Origin& origin)
 
 ErrorCode faultOf(const ErrorMarker& marker)
 {
-    return faultAmong(marker.layer, {}, isWithin(static_cast<int>(marker.rule), 0, errorRuleCount - 1));
+    return faultAmong(marker.layer, {}, isBetween(static_cast<int>(marker.rule), 0, errorRuleCount - 1));
 }
 
 ErrorCode faultOf(const Junction& junction)
