@@ -45,7 +45,8 @@ void deleteEverything(benchmark::State& state)
         state.PauseTiming();
         loadBoard(state);
         state.ResumeTiming();
-        for (const ItemClass itemClass : {ItemClass::Connection, ItemClass::Via, ItemClass::Copper, ItemClass::Component})
+        for (const ItemClass itemClass :
+             {ItemClass::Connection, ItemClass::Via, ItemClass::Copper, ItemClass::Component})
             for (const Handle item : each(nextItem, itemClass))
                 delItem(itemClass, item);
     }

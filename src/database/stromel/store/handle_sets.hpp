@@ -75,7 +75,10 @@ private:
 
 /// For a few handles; one may be there more than once. The usual one or two need no storage of their own.
 struct HandleList {
-    std::span<const Handle> handles() const { return many ? std::span<const Handle>{*many} : std::span{few.data(), fewCount}; }
+    std::span<const Handle> handles() const
+    {
+        return many ? std::span<const Handle>{*many} : std::span{few.data(), fewCount};
+    }
     bool empty() const { return handles().empty(); }
 
     Handle after(Handle previous) const

@@ -95,7 +95,9 @@ const char* ownFault(const auto&)
 
 bool isLinked(const StoredConnection& connection)
 {
-    const auto lists = [&](const Links& links) { return std::ranges::binary_search(links.handles(), connection.handle); };
+    const auto lists = [&](const Links& links) {
+        return std::ranges::binary_search(links.handles(), connection.handle);
+    };
     const Connection& record = connection.record;
     return netOf(connection).members.get() == connection.members &&
            connection.members->connections.contains(connection.handle) && lists(*linksOf(record.start)) &&

@@ -167,7 +167,8 @@ void store::noteSizesChanged()
 
 DsRect getItemBounds(ItemClass itemClass, Handle item)
 {
-    return ask(itemClass, item, [](const Item& stored) { return boundsOf(stored); }, emptyRect);
+    return ask(
+        itemClass, item, [](const Item& stored) { return boundsOf(stored); }, emptyRect);
 }
 
 DsRect getSymbolBasicBounds(SymbolKind kind, Handle symbol)
