@@ -1,0 +1,109 @@
+// Moving the view: by the scroll bars, and with the edges of a window that is resized.
+
+#include "scaling.hpp"
+
+namespace torvane::vistrel {
+namespace {
+
+constexpr int linesPerPage = 10;
+
+/// Where the window was on the screen before it was resized.
+std::optional<Rect> placeBeforeResize;
+
+/// A page is half of what the window shows.
+Length stepOf(int request, Length shown)
+{
+    const bool line = request == ScrollRequest::lineBack || request == ScrollRequest::lineForward;
+    const bool back = request == ScrollRequest::lineBack || request == ScrollRequest::pageBack;
+    const Length step = shown / 2 / (logicalUnit * (line ? linesPerPage : 1)) * logicalUnit;
+    return back ? -step : step;
+}
+
+/// Keeps what is still in view, and invalidates the rest.
+void scrollWindow(Window window, const Mapping& before, const Mapping& after)
+{
+    if (before.windowExtent != after.windowExtent)
+        return invalidate(window);
+    const Point by{after.viewportOrigin.x - before.viewportOrigin.x, after.viewportOrigin.y - before.viewportOrigin.y};
+    const auto [width, height] = after.viewportExtent;
+    scrollPicture(window, by);
+    invalidate(window, by.x > 0 ? Rect{0, 0, by.x, height} : Rect{width + by.x, 0, width, height});
+    invalidate(window, by.y > 0 ? Rect{0, 0, width, by.y} : Rect{0, height + by.y, width, height});
+}
+
+void panByStep(Window window, int request, bool horizontal)
+{
+    const DsRect world = GUIgetWorldRect(window);
+    const Length low = horizontal ? world.xmin : world.ymin;
+    const Length high = horizontal ? world.xmax : world.ymax;
+    // The vertical bar counts downwards.
+    const Length wanted = stepOf(request, high - low) * (horizontal ? 1 : -1);
+    const Length amount = std::max(-low, std::min(wanted, getDesignMaxCoord(horizontal ? Axis::X : Axis::Y) - high));
+    if (amount == 0)
+        return;
+
+    const Mapping before = mappingOf(window);
+    ViewRecord view = getDisCurrentView();
+    (horizontal ? view.centre.x : view.centre.y) += amount;
+    putDisCurrentView(view);
+    applyView(window);
+    scrollWindow(window, before, mappingOf(window));
+}
+
+void panToThumb(Window window, int position, bool horizontal)
+{
+    const DsRect world = GUIgetWorldRect(window);
+    const Length extent = getDesignMaxCoord(horizontal ? Axis::X : Axis::Y);
+    const int range = std::max(1, getScrollRange(window, horizontal ? ScrollBar::horizontal : ScrollBar::vertical));
+    const Length travelled = truncated(static_cast<double>(extent) * std::clamp(position, 0, range) / range);
+
+    ViewRecord view = getDisCurrentView();
+    if (horizontal)
+        view.centre.x = std::min(extent, widthOf(world) / 2 + travelled);
+    else
+        view.centre.y = std::min(extent, heightOf(world) / 2 + extent - travelled);
+    changeView(view);
+    invalidateView(window);
+}
+
+} // namespace
+
+void panWindow(Window window, int request, int position, bool horizontal)
+{
+    if (request < ScrollRequest::lineBack || request > ScrollRequest::thumb)
+        return;
+    applyView(window);
+    if (request == ScrollRequest::thumb)
+        panToThumb(window, position, horizontal);
+    else
+        panByStep(window, request, horizontal);
+    updateWindow(window);
+}
+
+void prepareResizeWindow()
+{
+    const Rect place = getWindowRect(GUIgetActiveGraphicsWindow());
+    placeBeforeResize = place.width() > 0 && place.height() > 0 ? std::optional{place} : std::nullopt;
+}
+
+void resizeWindow()
+{
+    const Window window = GUIgetActiveGraphicsWindow();
+    const Rect now = getWindowRect(window);
+    const Rect before = std::exchange(placeBeforeResize, {}).value_or(now);
+    if (now == before)
+        return;
+
+    const DesignScope shown{GUIgetAppDataHandle(window)};
+    ViewRecord view = getDisCurrentView();
+    const auto moved = [&](Length centre, int bothEdges) {
+        return std::clamp(truncated(centre + lengthOfPixels(bothEdges, scaleOf(view)) / 2), 0, maxCoordinate);
+    };
+    view.centre = {moved(view.centre.x, now.left - before.left + now.right - before.right),
+                   moved(view.centre.y, before.top - now.top + before.bottom - now.bottom)};
+    putDisCurrentView(view);
+    // The window layer has already asked for a paint of the whole window.
+    applyView(window);
+}
+
+} // namespace torvane::vistrel
