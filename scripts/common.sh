@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build ccache mold qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libboost-dev
     libcereal-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils x11-apps openbox locales gerbv hp2xx python3-ezdxf poppler-utils)
+test_packages=(xvfb xauth xdotool imagemagick locales gerbv hp2xx python3-ezdxf poppler-utils)
 
 install_packages() {
     local package missing=() as_root=()

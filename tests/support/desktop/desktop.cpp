@@ -93,7 +93,7 @@ int Desktop::spawn(std::vector<std::string> words)
 
 int Desktop::start(std::string_view program, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), getProgramPath() + std::string{program});
+    arguments.insert(arguments.begin(), (program.starts_with('/') ? "" : getProgramPath()) + std::string{program});
     return spawn(std::move(arguments));
 }
 

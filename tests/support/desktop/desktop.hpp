@@ -20,7 +20,7 @@ public:
     explicit Desktop(int width = 1280, int height = 1024);
     ~Desktop();
 
-    /// Starts a program of the program directory, and gives its process.
+    /// Starts a program of the program directory, or one with a whole path, and gives its process.
     int start(std::string_view program, std::vector<std::string> arguments = {});
     /// Waits for that program to end; a signal gives -1, and a program that goes on gives nothing.
     std::optional<int> exitCodeOf(int process, int seconds = 60);
