@@ -5,6 +5,7 @@
 #include "automation/qunf/qunf.hpp"
 #include "common/dyn/trandel.hpp"
 #include "common/settings/settings.hpp"
+#include "display/vistrel/vistrel.hpp"
 
 namespace torvane::filbo {
 namespace {
@@ -19,7 +20,11 @@ void announceDesign()
 /// Gives the file's path the name that the design is to have.
 bool importFile(DesignFile& file)
 {
-    return dynImportDesignFile(file.path, file.type, file.importKind, getDesignHandle());
+    if (!dynImportDesignFile(file.path, file.type, file.importKind, getDesignHandle()))
+        return false;
+    const vistrel::RepaintSuspended suspended;
+    vistrel::zoomToFit();
+    return true;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell.hpp"
 
 #include "common/creation/creation.hpp"
+#include "display/vistrel/vistrel.hpp"
 #include "shell/filbo/filbo.hpp"
 
 namespace torvane::shell {
@@ -20,6 +21,7 @@ std::optional<Window> createGraphicsWindow(int icon)
     showWindow(*window);
     setScrollRange(*window, ScrollBar::horizontal, maxScrollRange);
     setScrollRange(*window, ScrollBar::vertical, maxScrollRange);
+    startNetwork(*window, declareGraphicsWindow, "GraphicsWindow");
     return window;
 }
 
@@ -95,6 +97,7 @@ bool showLoadedDesign(EventRecord&)
         openGraphicsWindow();
     else
         attachDesignToWindow(getDesignHandle(), GUIgetActiveGraphicsWindow());
+    vistrel::redrawPicture();
     return false;
 }
 

@@ -62,6 +62,7 @@ constexpr Row rows[] = {
 void declareMainFrame(Network network)
 {
     onEvent(network, rows);
+    declareRedraws(network);
 }
 
 } // namespace torvane::shell

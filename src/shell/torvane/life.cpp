@@ -10,6 +10,7 @@
 #include "common/tollam/tollam.hpp"
 #include "common/utility/utility.hpp"
 #include "common/varnel/varnel.hpp"
+#include "display/vistrel/vistrel.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/memory/memory.hpp"
 #include "platform/modules/modules.hpp"
@@ -104,6 +105,7 @@ bool startUp(EventRecord&)
     sendEvent(EV_SELECTION_CHANGED);
     sendEvent(EV_CLIPBOARD_CHANGED);
     filbo::refreshMainWindowCaption();
+    vistrel::initVistrel();
     initTollam();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "common/dyn/commands.hpp"
 #include "common/settings/settings.hpp"
+#include "display/vistrel/vistrel.hpp"
 #include "shell/filbo/filbo.hpp"
 
 namespace torvane::shell {
@@ -28,6 +29,7 @@ bool enableReload(EventRecord& event)
 /// The close request that this raises asks about a modified design.
 bool exitProgram(EventRecord&)
 {
+    vistrel::exitVistrel();
     GUIquitEventLoop();
     return true;
 }
@@ -119,6 +121,7 @@ constexpr Row rows[] = {
 void declareMenus(Network network)
 {
     onEvent(network, rows);
+    declareViewCommands(network);
 }
 
 } // namespace torvane::shell

@@ -19,6 +19,10 @@ void declareMainFrame(Network network);
 void declareMenus(Network network);
 void declareHelpMenu(Network network);
 void declareInteractiveTools(Network network);
+void declareGraphicsWindow(Network network);
+/// The painter's rows of the frame's network and of the menus'.
+void declareRedraws(Network network);
+void declareViewCommands(Network network);
 
 // The first design
 
