@@ -51,6 +51,16 @@ DsRect getSegBuffBounds(const SegmentBuffer& record)
     return carriesNone ? getBounds(record) : headOf(record).bounds;
 }
 
+std::optional<Shape> getAreaOrBoardShape(Handle area)
+{
+    Shape shape;
+    if (area != none && getAreaShape(area, shape))
+        return shape;
+    if (const Handle board = nextBoardItem(none); board != none && getBoardItem(board, shape))
+        return shape;
+    return {};
+}
+
 bool itemsOnLayer(Layer layer)
 {
     const auto isOnLayer = [&](const ItemRecord& item) { return item.layer == layer; };

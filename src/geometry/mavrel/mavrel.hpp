@@ -13,6 +13,9 @@ DsRect getDesignBounds();
 /// The bounds that a record carries, or computed ones for the kinds that carry none.
 DsRect getSegBuffBounds(const SegmentBuffer& record);
 
+/// The shape of an area; for none, or one that has gone, the board outline; nothing when that is missing too.
+std::optional<Shape> getAreaOrBoardShape(Handle area);
+
 /// Whether an area, connection, copper, figure, text or something drawn by a symbol lies on exactly this layer.
 bool itemsOnLayer(Layer layer);
 

@@ -2,6 +2,7 @@
 
 #include "shell.hpp"
 
+#include "automation/recon/recon.hpp"
 #include "common/dyn/commands.hpp"
 #include "common/settings/settings.hpp"
 #include "display/vistrel/vistrel.hpp"
@@ -69,6 +70,7 @@ constexpr Row rows[] = {
     // View
     {always, ID_VIEWS,              nullptr, dynSetupViews,                      stay},
     {always, ID_DISPLAY,            nullptr, dynDisplayOptions,                  stay},
+    {always, ID_HIGHLIGHT_NETS,     nullptr, recon::highlightNet,                stay},
     {always, ID_SHEET,              nullptr, filbo::selectSheet,                 stay},
 
     // Libraries
@@ -89,6 +91,8 @@ constexpr Row rows[] = {
     // Tools
     {always, ID_RULE_CHECK,         nullptr, dynDesignRuleCheck,                 stay},
     {always, ID_CONNECTION_CHECK,   nullptr, dynConnectionCheck,                 stay},
+    {always, ID_CONNECTION_LENGTH,  nullptr, recon::connectionLength,            stay},
+    {always, ID_RECONNECT,          nullptr, recon::runReconnect,                stay},
     {always, ID_MERGE_CONNECTIONS,  nullptr, dynPulmarnections,                  stay},
     {always, ID_SWAP,               nullptr, dynGateAndPinSwap,                  stay},
     {always, ID_RENAME_BY_POSITION, nullptr, dynPositionalRename,                stay},
