@@ -1,0 +1,189 @@
+// Zooming, panning, partial paints and interruptions.
+
+#include "picture_test.hpp"
+
+#include "platform/gui/puppet.hpp"
+
+#include <thread>
+
+namespace torvane::test {
+namespace {
+
+using Views = PictureTest;
+
+double scale()
+{
+    return 1.0 * getDisCurrentView().scaleMul / getDisCurrentView().scaleDiv;
+}
+
+/// Does something once, as the next paint starts, and waits long enough for the paint's first poll to see it.
+void duringNextPaint(void (*act)())
+{
+    static void (*pending)();
+    pending = act;
+    hookEvent(EV_PICTURE_PAINT_START, Window::any, [](EventRecord&) {
+        if (const auto routine = std::exchange(pending, nullptr)) {
+            routine();
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        }
+        return false;
+    });
+}
+
+TEST_F(Views, ZoomCommandsKeepTheScaleWithinItsLimitsAndRememberTheLastView)
+{
+    addSampler();
+    look(at(1200, 900), 40);
+    chooseCommand(ID_ZOOM_IN);
+    EXPECT_EQ(scale(), 64);
+    chooseCommand(ID_ZOOM_IN);
+    chooseCommand(ID_PREVIOUS_VIEW);
+    EXPECT_EQ(scale(), 40);
+    chooseCommand(ID_ZOOM_OUT);
+    EXPECT_EQ(scale(), 20);
+
+    chooseCommand(ID_ZOOM_FIT);
+    EXPECT_TRUE(contains(GUIgetWorldRect(window()), box(0, 0, 2400, 1800)));
+    EXPECT_LT(heightOf(GUIgetWorldRect(window())), 1950_thou);
+
+    const double fitted = scale();
+    movePointer(at(500, 500));
+    chooseCommand(ID_ZOOM_IN_AT);
+    EXPECT_NEAR(scale(), 2 * fitted, 0.01);
+    EXPECT_LT(distFromPointToPoint(getDisCurrentView().centre, at(500, 500)), 5_thou);
+    const Pixels zoomed = pictureOf();
+    EXPECT_EQ(freshPicture(), zoomed);
+
+    vistrel::zoomToFrame(window(), at(0, 0), at(0, 0));
+    EXPECT_EQ(scale(), 64);
+    vistrel::zoomToFrame(window(), at(1000, 0), at(0, 0));
+    EXPECT_NEAR(widthOf(GUIgetWorldRect(window())), 1000_thou, 2_thou);
+}
+
+TEST_F(Views, TheViewStaysInsideTheDesignArea)
+{
+    const DsRect area = getDesignArea();
+    look({}, 2);
+    EXPECT_EQ(lowCorner(GUIgetWorldRect(window())), lowCorner(area));
+    EXPECT_EQ(scale(), 2);
+    const ViewRecord cornered = getDisCurrentView();
+    vistrel::panWindow(window(), ScrollRequest::pageBack, 0, true);
+    EXPECT_EQ(getDisCurrentView(), cornered);
+    vistrel::panWindow(window(), ScrollRequest::thumb, 0, false);
+    EXPECT_EQ(GUIgetWorldRect(window()).ymax, area.ymax);
+
+    putDesignArea({0, 0, 100_mm, 100_mm});
+    look({}, 1, 8);
+    EXPECT_NEAR(widthOf(GUIgetWorldRect(window())), 100_mm, 0.1_mm);
+    EXPECT_GT(scale(), 1);
+}
+
+TEST_F(Views, ScrolledAndPartlyRepaintedPicturesEqualFreshOnes)
+{
+    addSampler();
+    putDisHighlight(Highlight::GridDots, {7, true});
+    for (const int magnification : {13, 70, 333}) {
+        look(at(900, 800), magnification, 10);
+        for (const auto& [request, horizontal] : {std::pair{ScrollRequest::lineForward, true},
+                                                  {ScrollRequest::pageBack, false},
+                                                  {ScrollRequest::lineForward, false},
+                                                  {ScrollRequest::pageBack, true}}) {
+            const DsRect before = GUIgetWorldRect(window());
+            vistrel::panWindow(window(), request, 0, horizontal);
+            EXPECT_NE(GUIgetWorldRect(window()), before);
+            const Pixels scrolled = pictureOf();
+            ASSERT_EQ(scrolled, freshPicture()) << magnification << ' ' << request;
+        }
+        const Pixels whole = pictureOf();
+        for (int x = 0; x < 2400; x += 101) {
+            vistrel::setupPaintRect(box(x, x / 2, x + 15, x / 2 + 700));
+            settle();
+            vistrel::paintRect(box(x, 200, x + 90, 1120), vistrel::DrawMode::RepairItems);
+        }
+        EXPECT_EQ(pictureOf(), whole) << magnification;
+        chooseCommand(ID_REFRESH);
+        EXPECT_EQ(pictureOf(), whole) << magnification;
+    }
+}
+
+TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)
+{
+    for (int row = 0; row < 40; ++row)
+        board.text(board.topSilk, at(0, row * 80), "A line of text");
+    look(at(300, 1600), 2);
+    const Pixels whole = pictureOf();
+    const int all = inkedPixels();
+    const auto barPicture = [] {
+        puppet::saveImage(puppet::statusBar(), pathOf("bar.png"));
+        return readText(pathOf("bar.png"));
+    };
+    const std::string complete = barPicture();
+
+    duringNextPaint([] { puppet::pressKey("Esc"); });
+    freshPicture();
+    EXPECT_EQ(inkedPixels() * 4 / all, 1) << "One batch of the four";
+    EXPECT_TRUE(barPicture() != complete) << "The light turns";
+    chooseCommand(ID_REFRESH);
+    EXPECT_EQ(pictureOf(), whole);
+    EXPECT_TRUE(barPicture() == complete);
+
+    duringNextPaint([] { vistrel::setupPaintRect(box(0, 0, 10, 10)); });
+    EXPECT_EQ(freshPicture(), whole) << "A paint that gives way to another loses nothing";
+
+    movePointer(at(300, 1000));
+    duringNextPaint([] { puppet::chooseMenuEntry(ID_ZOOM_IN_AT); });
+    freshPicture();
+    EXPECT_EQ(scale(), 4) << "A zoom waits for the paint to stop, and happens once";
+    const Pixels zoomed = pictureOf();
+    EXPECT_EQ(freshPicture(), zoomed);
+}
+
+TEST_F(Views, NothingIsPaintedWhileRepaintingIsSuspended)
+{
+    look(at(0, 0), 4);
+    board.via(at(0, 0));
+    {
+        const vistrel::RepaintSuspended outer;
+        {
+            const vistrel::RepaintSuspended inner;
+        }
+        freshPicture();
+        EXPECT_EQ(inkedPixels(), 0);
+    }
+    settle();
+    EXPECT_TRUE(inked(at(0, 0)));
+}
+
+TEST_F(Views, ExtremeViewsAndShapesArePaintedSoundly)
+{
+    Shape arc;
+    getFigureItem(board.figure(board.topSilk, box(0, 0, 10, 10)), arc);
+    arc.closed = false;
+    arc.points = {pointAt<SbPoint>(at(9000, -9000), PointKind::HalfAcw),
+                  pointAt<SbPoint>(at(0, -9000), PointKind::ArcCentre),
+                  pointAt<SbPoint>(at(-9000, -9000), PointKind::End)};
+    ASSERT_TRUE(putFigureItem(arc));
+    look(at(0, 0), 64);
+    EXPECT_TRUE(inked(at(0, 0)) && inked(at(60, 0)));
+    EXPECT_FALSE(inked(at(0, 15)) || inked(at(0, -15)));
+
+    hatchedCopper(box(-9000, 1000, 20000, 20000), {true, 1, 1, 300, 1, 1, 900});
+    board.copper(board.top, box(-9000, -9500, 20000, -9100), {box(0, -9400, 100, -9300)});
+    look(at(5000, 5000), 64);
+    EXPECT_GT(inkedPixels(), 960 * 720 / 4) << "Thin lines, as close as logical units allow";
+    look(at(5000, -9300), 64);
+    EXPECT_EQ(inkedPixels(), 960 * 720);
+    look(at(5000, 5000), 1, 8);
+
+    resizeGraphicsWindow({1, 1});
+    for (const EventId command : {ID_ZOOM_FIT, ID_ZOOM_IN, ID_ZOOM_OUT, ID_REFRESH})
+        chooseCommand(command);
+    look(at(0, 0), 64);
+    vistrel::panWindow(window(), ScrollRequest::pageForward, 0, true);
+    resizeGraphicsWindow({960, 720});
+    look(at(0, 0), 64);
+    EXPECT_TRUE(inked(at(0, 0)));
+}
+
+} // namespace
+} // namespace torvane::test
