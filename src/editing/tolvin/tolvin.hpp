@@ -8,6 +8,10 @@
 #include <functional>
 #include <span>
 
+namespace torvane::kelpra {
+struct PartLocation;
+}
+
 namespace torvane::tolvin {
 
 // Nodes. What these change is repainted once the event loop is reached.
@@ -114,6 +118,9 @@ std::optional<ItemRef> findNamedSymbol(std::string_view name);
 
 /// The type of library that the current design takes such symbols from.
 LibraryType libTypeForSymType(SymbolKind kind);
+/// Gives a placed symbol, and its record, a part of the open parts library. A part that is new to the design brings its
+/// pin names and attributes; a failure to read those is reported.
+bool processPartAndPinData(std::string_view partName, const kelpra::PartLocation& location, Symbol& symbol);
 /// Carries an item's attributes along: shifts them, then turns and mirrors them about the centre.
 void updateItemsAttributesPositions(ItemClass ownerClass, Handle owner, DsPoint offset, Angle angle, bool mirror,
                                     DsPoint centre);

@@ -2,6 +2,9 @@
 
 #include "shell.hpp"
 
+#include "editing/quarn/quarn.hpp"
+#include "editing/tolvin/tolvin.hpp"
+
 namespace torvane::shell {
 namespace {
 
@@ -10,9 +13,17 @@ struct Condition {
     bool (*isAllowed)(const SelectionOverview&);
 };
 
-const std::vector<Condition> buttonConditions{};
+const std::vector<Condition> buttonConditions{
+    {ID_EDIT_SEGMENT, quarn::isSegmentEditAllowed},
+    {ID_QUERY, quarn::isQueryAllowed},
+};
 
-const std::vector<Condition> menuConditions{};
+const std::vector<Condition> menuConditions{
+    {ID_FIX, tolvin::isFixAllowed},
+    {ID_UNFIX, tolvin::isUnfixAllowed},
+    {ID_GROUP, quarn::isGroupAllowed},
+    {ID_UNGROUP, quarn::isUngroupAllowed},
+};
 
 void enableButton(EventId command, bool enabled)
 {

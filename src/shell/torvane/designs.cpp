@@ -4,10 +4,17 @@
 
 #include "common/creation/creation.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/quarn/quarn.hpp"
 #include "shell/filbo/filbo.hpp"
 
 namespace torvane::shell {
 namespace {
+
+constexpr void (*toolInitialisers[])(Window) = {
+    quarn::initFrameSelectionTN,      quarn::initQueryModeSelectionTN,   quarn::initPointerModeSelectionTN,
+    quarn::initRotateModeSelectionTN, quarn::initSegmentEditSelectionTN, quarn::initShowCursorCoords,
+    quarn::initFrameWindowTN,         quarn::initMoveModeSelectionTN,
+};
 
 std::optional<Window> createGraphicsWindow(int icon)
 {
@@ -22,6 +29,8 @@ std::optional<Window> createGraphicsWindow(int icon)
     setScrollRange(*window, ScrollBar::horizontal, maxScrollRange);
     setScrollRange(*window, ScrollBar::vertical, maxScrollRange);
     startNetwork(*window, declareGraphicsWindow, "GraphicsWindow");
+    for (const auto initialise : toolInitialisers)
+        initialise(*window);
     return window;
 }
 

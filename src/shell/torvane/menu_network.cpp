@@ -6,6 +6,8 @@
 #include "common/dyn/commands.hpp"
 #include "common/settings/settings.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/quarn/quarn.hpp"
+#include "editing/tolvin/tolvin.hpp"
 #include "shell/filbo/filbo.hpp"
 
 namespace torvane::shell {
@@ -65,9 +67,14 @@ constexpr Row rows[] = {
     {always, ID_RECENT_5,           nullptr, filbo::processFileListEvent,        stay},
 
     // Edit
+    {always, ID_GROUP,              nullptr, quarn::group,                       stay},
+    {always, ID_UNGROUP,            nullptr, quarn::ungroup,                     stay},
+    {always, ID_FIX,                nullptr, tolvin::fixSelection,               stay},
+    {always, ID_UNFIX,              nullptr, tolvin::unfixSelection,             stay},
     {always, ID_GRAB_WINDOW,        nullptr, grabWindow,                         stay},
 
     // View
+    {always, ID_ZOOM_FRAME,         nullptr, quarn::frameWindowMode,             stay},
     {always, ID_VIEWS,              nullptr, dynSetupViews,                      stay},
     {always, ID_DISPLAY,            nullptr, dynDisplayOptions,                  stay},
     {always, ID_HIGHLIGHT_NETS,     nullptr, recon::highlightNet,                stay},

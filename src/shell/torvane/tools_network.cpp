@@ -3,6 +3,7 @@
 #include "shell.hpp"
 
 #include "common/dyn/commands.hpp"
+#include "editing/quarn/quarn.hpp"
 
 namespace torvane::shell {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 bool isSomethingSelected(EventRecord&)
 {
     return isAnythingSelected();
+}
+
+bool isNothingSelected(EventRecord&)
+{
+    return !isAnythingSelected();
 }
 
 bool releaseTool(EventRecord&)
@@ -21,6 +27,11 @@ bool releaseTool(EventRecord&)
 // clang-format off
 constexpr Row rows[] = {
     // Selecting and changing
+    {always, ID_POINTER,               nullptr,             quarn::pointerMode,         stay},
+    {always, ID_MOVE,                  nullptr,             quarn::moveMode,            stay},
+    {always, ID_ROTATE,                isNothingSelected,   quarn::rotateMode,          stay},
+    {always, ID_EDIT_SEGMENT,          isNothingSelected,   quarn::segmentEditMode,     stay},
+    {always, ID_QUERY,                 isNothingSelected,   quarn::queryMode,           stay},
     {always, ID_QUERY,                 isSomethingSelected, dynEditableQuery,           stay},
     {always, EV_QUERY_PICKED_ITEM,     nullptr,             dynEditableQueryPickedItem, stay},
     {always, EV_QUERY_SELECTION,       nullptr,             dynEditableQuerySelection,  stay},
@@ -37,6 +48,7 @@ bool finishTool(EventRecord& event)
 {
     releaseTool(event);
     GUIsetToolState(toolBar(), ID_POINTER, ToolState::pressed);
+    quarn::pointerMode(event);
     return false;
 }
 
