@@ -42,7 +42,11 @@ QRegion regionOf(GraphicsWindow& window, const std::optional<Rect>& pixels)
 
 void GraphicsWindow::damage(const QRegion& pixels)
 {
+    // Each union costs as much as the region has rectangles, and an edit can damage thousands of places.
+    constexpr int mostRectangles = 200;
     invalid += pixels;
+    if (invalid.rectCount() > mostRectangles)
+        invalid = invalid.boundingRect();
     paintDue = true;
     paintPolled = false;
 }
