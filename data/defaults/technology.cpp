@@ -166,7 +166,7 @@ void setDefault(ItemClass itemClass, Code defaultCode, Layer defaultLayer = none
 void setDrawingDefaults(Layer lettering, Layer drawing, ItemClass shapeType)
 {
     const Code line = code(Kind::LineWidth, "Normal");
-    for (const ItemClass itemClass : {ItemClass::Text, ItemClass::SymbolText, ItemClass::Origin})
+    for (const ItemClass itemClass : {ItemClass::Text, ItemClass::Origin})
         setDefault(itemClass, code(Kind::Text, "Normal"), lettering);
     setDefault(ItemClass::Figure, line, drawing);
     setDefault(ItemClass::SymbolOutline, line, lettering);
