@@ -2,6 +2,7 @@
 
 #include "bench.hpp"
 
+#include "archive/qpxpcb/qpxpcb.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/modules/modules.hpp"
 
@@ -16,9 +17,38 @@ const char* chosenArchive()
     return std::getenv("TORVANE_BENCH_BOARD");
 }
 
+/// Takes every route, via and junction away, and chains what remains of each net.
+void unroute()
+{
+    for (const Handle net : each(nextNetItem)) {
+        std::set<NodeRef> ends;
+        Code code = none;
+        for (const Handle connection : each(nextNetConnection, net)) {
+            const auto [start, end] = getConNodes(connection);
+            ends.insert({start, end});
+            code = getConWidth(connection);
+            delRingConnection(connection);
+        }
+        const NodeRef* previous = nullptr;
+        for (const NodeRef& node : ends) {
+            if (node.owner == none)
+                delItem(node.kind, node.item);
+            else if (const NodeRef* from = std::exchange(previous, &node))
+                addConToNet(net, *from, node, code);
+        }
+    }
+}
+
 void buildBoard(int components, test::Wiring wiring)
 {
-    test::buildReferenceBoard(components, wiring);
+    if (components != 0) {
+        test::buildReferenceBoard(components, wiring);
+        return;
+    }
+    if (newDesign(DesignType::Pcb) == none || !qpxpcb::readQPXintoPCB(chosenArchive()))
+        throw std::runtime_error{"The archive cannot be read"};
+    if (wiring == test::Wiring::unrouted)
+        unroute();
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+// References, lengths and points, and saying what is wrong with them.
+#include "reader.hpp"
+
+#include "common/errors/errors.hpp"
+
+namespace torvane::qpxpcb {
+namespace {
+
+Length unitOf(VosEntity root)
+{
+    const VosEntity resolution = get(get(root, kw::HEADER), kw::RESOLUTION);
+    if (has(resolution, kw::IMPERIAL))
+        return unitsPerThou;
+    const VosEntity metric = get(resolution, kw::METRIC);
+    const Length whole = has(metric, sym::MILLIMETRE) ? unitsPerMm : unitsPerMm / 1000;
+    return whole / (has(metric, sym::HUNDREDTH) ? 100 : has(metric, sym::TENTH) ? 10 : 1);
+}
+
+Length scaled(const Reader& in, VosEntity form, std::int64_t value, Length lowest)
+{
+    value *= in.unit;
+    if (value < lowest || value > maxCoordinate)
+        refuse(form, loadString(str::outOfRange));
+    return static_cast<Length>(value);
+}
+
+Word referenceTo(AssignmentKind kind)
+{
+    switch (kind) {
+    case AssignmentKind::Pad: return word::PADCODID;
+    case AssignmentKind::Via: return word::VIACODID;
+    case AssignmentKind::Route: return word::ROUCODID;
+    case AssignmentKind::Copper: return word::COPCODID;
+    case AssignmentKind::LineWidth: return word::LINCODID;
+    case AssignmentKind::Text: return word::TXTCODID;
+    case AssignmentKind::Crosshatch: return word::HCHCODID;
+    default: return word::LYRPRID;
+    }
+}
+
+} // namespace
+
+Reader::Reader(VosEntity archive) : root(archive), unit(unitOf(archive)) {}
+
+void refuse(VosEntity form, const std::string& reason)
+{
+    OXUoutputMessage(str::faultAt, Severity::error, reason, form ? QEMdmFormGetAddress(getQPXdataModel(), form) : "");
+    throw Refusal{};
+}
+
+void require(bool accepted, VosEntity form)
+{
+    if (!accepted)
+        refuse(form, getLastErrorString());
+}
+
+Handle added(Handle handle, VosEntity form)
+{
+    require(handle != none, form);
+    return handle;
+}
+
+void refuseUndefined(const Reader& in, VosEntity form, VosEntity id)
+{
+    if (in.skipping)
+        throw Undefined{};
+    refuse(form, formatString(str::undefined, QEMidentifierGetTxtPtr(id)));
+}
+
+void skippingUndefined(Reader& in, Callback<void()> work)
+{
+    const ValueScope skipping{in.skipping, in.category == Category::library};
+    try {
+        work();
+    } catch (const Undefined&) {
+    }
+}
+
+Layer layerOf(const Reader& in, VosEntity form, Word item)
+{
+    return resolve(in, in.layers, form, get(form, item));
+}
+
+Code codeOf(Reader& in, VosEntity form, AssignmentKind kind)
+{
+    const VosEntity id = get(form, referenceTo(kind));
+    if (const Code* code = in.codes[kind].find(id))
+        return *code;
+    if (QEMidentifierGetTxtPtr(id) != noCode)
+        refuseUndefined(in, form, id);
+    return none;
+}
+
+Length lengthOf(const Reader& in, VosEntity form, Term item)
+{
+    return scaled(in, form, getInteger(form, item), 0);
+}
+
+DsPoint scaled(const Reader& in, VosEntity form, DsPoint point, Reach reach)
+{
+    const Length lowest = reach == Reach::design ? 0 : -maxCoordinate;
+    return {scaled(in, form, point.x, lowest), scaled(in, form, point.y, lowest)};
+}
+
+DsPoint pointOf(const Reader& in, VosEntity form, Reach reach, Term item)
+{
+    return scaled(in, form, getPoint(form, item), reach);
+}
+
+Flags bitsOf(std::span<const qem::Symbol> names, VosEntity list)
+{
+    Flags bits = 0;
+    for (const VosEntity name : items(list))
+        bits |= 1u << meaningOf<int>(names, name);
+    return bits;
+}
+
+} // namespace torvane::qpxpcb

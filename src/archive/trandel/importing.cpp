@@ -1,0 +1,114 @@
+// Importing a file in place of the current design, or into it.
+#include "ids.hpp"
+#include "trandel.hpp"
+
+#include "common/dyn/qpxpcb.hpp"
+#include "common/errors/errors.hpp"
+#include "common/help/help.hpp"
+#include "common/oxu/oxu.hpp"
+#include "common/pivrel/pivrel.hpp"
+#include "common/tollam/questions.hpp"
+#include "database/stromel/stromel.hpp"
+#include "libraries/transfer/transfer.hpp"
+#include "platform/drevak/drevak.hpp"
+#include "platform/gui/gui.hpp"
+#include "shell/filbo/filbo.hpp"
+
+namespace torvane::trandel {
+namespace {
+
+std::string errorText(ErrorCode code)
+{
+    constexpr ErrorRow rows[] = {{ImportError::otherDesignType, str::otherDesignType}};
+    return scanErrorTable(rows, code);
+}
+
+/// Shows the messages of the work afterwards; when there were any, they have said all and the last error is 0.
+bool withMessages(Callback<bool()> work)
+{
+    OXUinitBrowser();
+    const bool done = [&] {
+        const CursorScope busy;
+        return work();
+    }();
+    OXUbrowseErrorList(GUIgetMainWindow(), loadString(str::importing));
+    return done;
+}
+
+bool importArchive(std::string& path, DesignType type)
+{
+    if (!dynReadQPXintoPCB(path))
+        return false;
+    if (type == DesignType::ComponentLibrary)
+        return true;
+    path = setFileNameExtension(path, filbo::getDesignExtension(getDesignType()));
+    const Handle symdef = nextSymdefItem(none);
+    return type == DesignType::Pcb || symdef == none || unpackSymdef(symdef);
+}
+
+bool mergeFile(const std::string& path, DesignType type, ImportKind kind)
+{
+    if (kind == ImportKind::archive && type == DesignType::Pcb)
+        return dynImportQPX(path);
+    return fail(DatabaseError::WrongDesignType);
+}
+
+bool replaceDesign(std::string& path, DesignType type, ImportKind kind)
+{
+    if (!filbo::finishedWithCurrentDesign())
+        return fail(SystemError::none);
+    resetDesign();
+    const bool imported = importDesignFile(path, type, kind, getDesignHandle());
+    const ErrorCode error = getLastError();
+    filbo::refreshMainWindowCaption();
+    return imported || fail(error);
+}
+
+/// A failure with the last error 0 needs no word.
+bool askAndImport()
+{
+    auto path = getFileName(GUIgetMainWindow(),
+                            {.title = str::importTitle,
+                             .types = {{str::importedArchives, "*.qpx"}, {str::earlierProductFiles, "*.qdi *.qdo"}}});
+    ImportKind kind{};
+    const DesignType type = path ? typeOfImportFile(*path, kind) : DesignType::None;
+    if (type == DesignType::None)
+        return false;
+    if (type != getDesignType())
+        return fail(ImportError::otherDesignType);
+    switch (dlgMessageYesNoCancel(str::importTitle, str::replaceQuestion)) {
+    case Answer::yes: return replaceDesign(*path, type, kind);
+    case Answer::no: return withMessages([&] { return mergeFile(*path, type, kind); });
+    default: return fail(SystemError::none);
+    }
+}
+
+bool isQuiet(ErrorCode error)
+{
+    return error == SystemError::none || error == qpxpcb::ReadError::cancelled || error == transfer::transferCancelled;
+}
+
+} // namespace
+
+bool importDesignFile(std::string& path, DesignType type, ImportKind kind, DesignHandle)
+{
+    return withMessages([&] {
+        if (kind == ImportKind::archive && type >= DesignType::Pcb && type <= DesignType::ComponentLibrary)
+            return importArchive(path, type);
+        return fail(DatabaseError::WrongDesignType);
+    });
+}
+
+bool importDesign(EventRecord&)
+{
+    const HelpScope help{HelpTopic::importing};
+    registerErrorHandler(module, errorText);
+    setLastError(SystemError::none);
+    if (!askAndImport() && !isQuiet(getLastError()))
+        reportLastError();
+    // Even a failed import may have emptied the design.
+    postEvent(EV_DESIGN_IMPORTED);
+    return true;
+}
+
+} // namespace torvane::trandel

@@ -1,0 +1,291 @@
+// The writer and the reader together: what goes out must come back, and what is wrong must be told.
+
+#include "archive/pcbqpx/pcbqpx.hpp"
+#include "archive/qpx/header.hpp"
+#include "archive/qpxpcb/qpxpcb.hpp"
+#include "platform/modules/modules.hpp"
+#include "platform/time/time.hpp"
+#include "support/board/complete_design.hpp"
+#include "support/sandbox/sandbox.hpp"
+
+namespace torvane::test {
+namespace {
+
+using pcbqpx::Categories;
+using pcbqpx::Definitions;
+
+std::string messages;
+
+struct Archive : Test {
+    Archive()
+    {
+        loadLibrary("RESOURCE.DLL");
+        initDataStructure();
+        setDateAndTime(DateAndTime{});
+        messages.clear();
+        OXUsetErrOutput([](std::string_view text, Severity) { (messages += text) += '\n'; });
+    }
+    ~Archive() override { termDataStructure(); }
+
+    static std::string written()
+    {
+        EXPECT_TRUE(pcbqpx::writePCBtoQPX("out.qpx")) << messages;
+        return readText("out.qpx");
+    }
+    static std::string full()
+    {
+        pcbqpx::outputAllQPX();
+        return written();
+    }
+    static std::string partial(const Categories& categories, Definitions definitions = Definitions::referenced)
+    {
+        pcbqpx::setQPXoutputCategories(definitions, categories);
+        return written();
+    }
+    /// Into a new design, which stays current.
+    static bool read(const std::string& text, DesignType type = DesignType::Pcb)
+    {
+        newDesign(type);
+        return qpxpcb::readQPXintoPCB(writeText("in.qpx", text));
+    }
+};
+
+std::string replaced(std::string text, std::string_view from, std::string_view to)
+{
+    const std::size_t place = text.find(from);
+    EXPECT_NE(place, text.npos) << from;
+    return text.replace(place, from.size(), to);
+}
+
+template <class Record>
+void expectSameItems(DesignHandle original, std::initializer_list<ItemClass> classes)
+{
+    for (const ItemClass itemClass : classes) {
+        const auto all = [&](DesignHandle design) {
+            const DesignScope current{design};
+            std::vector<Record> records;
+            for (const Handle item : each(nextItem, itemClass)) {
+                getItem(itemClass, item, records.emplace_back());
+                if (itemClass == ItemClass::Component || itemClass == ItemClass::TestPoint)
+                    records.back().layer = 0; // It means nothing.
+            }
+            return records;
+        };
+        const auto before = all(original);
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(all(none) == before) << getItemClassName(itemClass);
+    }
+}
+
+TEST_F(Archive, EverythingComesBackWithCheckingOnOrOff)
+{
+    buildCompleteDesign();
+    const DesignHandle original = getDesignHandle();
+    const auto padCodes = [] {
+        std::vector<PadCode> codes;
+        for (const Code code : each(nextAssCode, AssignmentKind::Pad))
+            for (const Layer layer : each(nextLayerItem))
+                codes.push_back(getAssPad(code, layer));
+        return codes;
+    };
+    const auto pads = padCodes();
+    const std::string text = full();
+
+    for (const auto setChecking : {qem::QEMallCheckingOff, qem::QEMallCheckingOn}) {
+        setChecking();
+        ASSERT_TRUE(read(text)) << messages;
+        EXPECT_EQ(full(), text);
+        EXPECT_EQ(checkInvariants(), "");
+    }
+    qem::QEMallCheckingOff();
+    EXPECT_EQ(messages, "");
+
+    // Equal texts would hide what the writer drops.
+    using enum ItemClass;
+    expectSameItems<Shape>(original, {Board, Figure, Area, Copper});
+    expectSameItems<stromel::Symbol>(original, {Component, TestPoint, DocSymbol});
+    expectSameItems<stromel::Connection>(original, {Connection});
+    expectSameItems<stromel::Via>(original, {Via});
+    expectSameItems<stromel::Junction>(original, {Junction});
+    expectSameItems<stromel::Text>(original, {Text});
+    expectSameItems<stromel::ErrorMarker>(original, {ErrorMarker});
+    EXPECT_EQ(padCodes(), pads);
+    EXPECT_EQ(getDesignTitle(), "One of everything\r\nIssue \"B\"");
+    EXPECT_EQ(getDefaultTeardropAngle(), 333);
+    EXPECT_EQ(getDisUserView(4).name, "Corner");
+    EXPECT_EQ(getAssSpc(SpacingCode::MaxMitre).spacing, 25_thou);
+    EXPECT_TRUE(getDesignStatus().modified);
+    EXPECT_EQ(getDesignName(), "");
+}
+
+TEST_F(Archive, EmptyDesignsComeBack)
+{
+    for (const DesignType type : {DesignType::Pcb, DesignType::Component, DesignType::DocSymbol}) {
+        newDesign(type);
+        const std::string text = full();
+        ASSERT_TRUE(read(text, type)) << messages;
+        EXPECT_EQ(full(), text);
+    }
+}
+
+TEST_F(Archive, HalfCirclesOfRoutesAreWrittenAsArcs)
+{
+    const Board board;
+    board.routeAlong(
+        "A", board.top, Board::junction({1000, 1000}, board.top), Board::junction({5000, 1000}, board.top),
+        {pointAt<RoutePoint>({1000, 1000}, PointKind::HalfCw), pointAt<RoutePoint>({2000, 1000}, PointKind::ArcCentre),
+         pointAt<RoutePoint>({3000, 1000}, PointKind::HalfAcw), pointAt<RoutePoint>({4000, 1000}, PointKind::ArcCentre),
+         pointAt<RoutePoint>({5000, 1000}, PointKind::End)});
+    EXPECT_THAT(full(), AllOf(HasSubstr("(CWARC (PT 2000 1000) (PT 3000 1000))"),
+                              HasSubstr("(ACWARC (PT 4000 1000) (PT 5000 1000))")));
+}
+
+TEST_F(Archive, NetsAloneAreChainsBetweenStubsWhoseDefinitionsAnotherDesignLends)
+{
+    buildCompleteDesign();
+    const DesignHandle original = getDesignHandle();
+    const auto pins = circuit();
+    const std::string text = partial({.nets = true});
+    EXPECT_THAT(text, AllOf(HasSubstr("(PARTIAL)"), HasSubstr("(STUB)"), HasSubstr("(CONN P1 CT0"),
+                            Not(HasSubstr("(VIA ")), Not(HasSubstr("(PADCODE ")), Not(HasSubstr("(DEFAULTS")),
+                            HasSubstr("(COPPER COP0"), Not(HasSubstr("(COPPER COP1"))));
+
+    EXPECT_FALSE(read(text));
+    EXPECT_THAT(messages, HasSubstr("\"SAMPLER\""));
+    qpxpcb::setSymdefDesignHandle(original);
+    ASSERT_TRUE(read(text)) << messages;
+    qpxpcb::setSymdefDesignHandle(none);
+    EXPECT_EQ(circuit(), pins);
+}
+
+TEST_F(Archive, DefinitionsFollowTheMode)
+{
+    buildCompleteDesign();
+    const auto defines = [](const char* name) { return HasSubstr('"' + std::string{name} + '"'); };
+    EXPECT_THAT(partial({.texts = true}, Definitions::all), defines("Stripes"));
+    EXPECT_THAT(partial({.texts = true}, Definitions::usedAndDefault),
+                AllOf(defines("Mesh"), defines("VEE"), Not(defines("Stripes"))));
+    EXPECT_THAT(partial({.texts = true}), Not(AnyOf(defines("Mesh"), defines("VEE"))));
+    EXPECT_TRUE(read(partial({.copper = true}))) << "its nets are stubs, and its code's own layers are defined\n"
+                                                 << messages;
+}
+
+constexpr std::string_view handWritten = R"((TORVANEPCB
+ (HEADER (FORMAT LAYOUT 2 1) (JOBFILE "old.pcb") (JOBTITLE "") (GENERATOR "By hand") (RESOLUTION (IMPERIAL))
+  (TIMESTAMP 2001 1 2 3 4 5))
+ (ASSIGNMENTS
+  (LAYERDEFS (SWAPPAIR UP DOWN) (LAYER UP "Top" (ELEC 1)) (LAYER DOWN "Bottom" (ELEC 2)) (SWAPPAIR DOWN ELSEWHERE))
+  (CODEDEFS (ROUTECODE THIN "Thin" 8) (PADCODE DOT "Dot" (TRIANGLE 60 90) (UNFILLED)) (COPPERCODE EDGE "Edge" 5))
+  (TECHNOLOGY (UNITS THOU) (UNITSPRECISION 1) (INTERLINEGAP 50) (BARLINEGAP 20)))
+ (LIBRARY (SYMDEF TWO "RES" "" (PT 0 0) (PAD 2 (PT 400 0) DOT THRU) (PAD 1 (PT 0 0) DOT THRU)))
+ (LAYOUT
+  (NET A (CONN X Y THIN (ROUTE UP (PT 1400 1000) (NECKED) (PT 1500 1000) (TDROPATEND 300) (PT 1500 2000)))
+   (PIN X R 2) (COPTERM Y POUR 1) (PIN Z R 1))
+  (COPPER POUR EDGE UP (SOLID (PT 1000 1900) (PT 2000 1900) (PT 2000 2500)) (NETREF A (TERM 1 (PT 1500 2000))))
+  (COMP R "R1" NO_PART TWO (PT 1000 1000)))))";
+
+TEST_F(Archive, ReadsThousOpaqueNamesAndForwardReferences)
+{
+    ASSERT_TRUE(read(std::string{handWritten})) << messages;
+    EXPECT_EQ(getLayerSwapLayer(findLayerName("Bottom")), findLayerName("Top"));
+    EXPECT_EQ(getTextInterLineSpace(), 50);
+    EXPECT_EQ(getAssPad(0),
+              (PadCode{.width = 60_thou, .shape = PadShape::Triangle, .secondLength = 90_thou, .filled = false}));
+    EXPECT_EQ(getAssRou(0).neckWidth, 8_thou);
+    EXPECT_NE(findSymbolItem(ItemClass::Component, none, "R1"), none);
+
+    Connection route;
+    ASSERT_TRUE(getConItem(nextConItem(none), route));
+    EXPECT_THAT(route.points,
+                ElementsAre(pointAt<RoutePoint>({1400_thou, 1000_thou}, PointKind::Horizontal, RoutePointFlag::Necked),
+                            RoutePoint{1500_thou, 1000_thou, Flags(PointKind::Vertical), 300},
+                            pointAt<RoutePoint>({1500_thou, 2000_thou}, PointKind::End)));
+    EXPECT_EQ(getCopperNet(nextCopperItem(none)), route.net);
+}
+
+TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
+{
+    const std::string good{handWritten};
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {good.substr(0, good.size() / 2), "ine ", "ine "},
+        {replaced(good, "(ELEC 2)", "(ELEC \"two\")"), "ELEC", "DOWN"},
+        {replaced(good, "X Y THIN", "X Y THICK"), "THICK", "CONN"},
+        {replaced(good, "(PIN X R 2)", "(PIN X R 3)"), "pin 3", "NET"},
+        {replaced(good, "POUR 1)", "POUR 2)"), "TERM 2", "COPTERM"},
+        {replaced(good, "(PAD 2 ", "(PAD 7 "), "pin 7", "SYMDEF"},
+        {replaced(good, "TWO (PT 1000 1000)", "TWO (PT 900000 1000)"), "range", "COMP"},
+        {replaced(good, "(PT 2000 2500)", "(PT 2000 -1)"), "range", "COPPER"},
+        {replaced(good, "(COMP R", "(NET B (PIN X R 2) (PIN Y R 1) (CONN X Y THIN)) (COMP R"), "already belongs",
+         "CONN"},
+        {replaced(good, "TORVANEPCB", "TORVANESCM"), "chematic", ""},
+    };
+    for (const auto& [text, what, where] : cases) {
+        messages.clear();
+        EXPECT_FALSE(read(text)) << what;
+        EXPECT_EQ(getLastError(), qpxpcb::ReadError::badArchive);
+        EXPECT_THAT(messages, AllOf(HasSubstr(what), HasSubstr(where)));
+        EXPECT_EQ(nextLayerItem(none), none);
+        closeDesign();
+    }
+}
+
+TEST_F(Archive, AFailedWriteKeepsTheOldFile)
+{
+    const Board board;
+    const std::string before = full();
+    {
+        const FullDisc disc{100};
+        EXPECT_FALSE(pcbqpx::writePCBtoQPX("out.qpx"));
+        EXPECT_EQ(getLastError(), SystemError::discFull);
+    }
+    for (int count = 0; count <= vos::maxEntities; ++count)
+        addGroup(false);
+    EXPECT_FALSE(pcbqpx::writePCBtoQPX("out.qpx"));
+    EXPECT_NE(messages, "") << "the design is too large for one form";
+    EXPECT_EQ(readText("out.qpx"), before);
+}
+
+TEST_F(Archive, ColoursComeBackOrNothingChanges)
+{
+    const Board board = buildCompleteDesign();
+    ASSERT_TRUE(pcbqpx::outputQPXcolourFile("mine.col"));
+    const std::string saved = readText("mine.col");
+    putColour(40, 0);
+    setDisLayerVisible(board.top, false);
+    setDisLayerVisible(findLayerName("Remarks"), true);
+    putDisCategoryByLayer(ItemClass::Via, board.bottom, {33, false});
+    putDisConnectionByWidth(board.track, {2});
+
+    EXPECT_FALSE(
+        qpxpcb::readQPXcolourFile(writeText("bad.col", replaced(saved, "(CODECOL W0 COL26", "(CODECOL W0 PUCE"))));
+    EXPECT_EQ(getColour(40), 0u);
+    ASSERT_TRUE(qpxpcb::readQPXcolourFile("mine.col")) << messages;
+    EXPECT_EQ(partial({.display = true}), saved);
+
+    const std::string top = getLayerName(board.top);
+    newDesign(DesignType::Pcb);
+    addLayerItem(LayerType::Documentation);
+    const Layer namesake = addLayerItem(LayerType::Electrical);
+    putLayerName(namesake, top);
+    ASSERT_TRUE(qpxpcb::readQPXcolourFile("mine.col"));
+    EXPECT_EQ(getDisCategoryByLayer(ItemClass::Route, namesake), (DisplayEntry{22, false}));
+}
+
+TEST_F(Archive, ALibraryIsWrittenWithPlaceholders)
+{
+    buildCompleteDesign();
+    const DesignHandle original = getDesignHandle();
+    ASSERT_TRUE(createLibrary("parts.lib", LibraryType::Component) &&
+                openLibraryWrite("parts.lib", LibraryType::Component) &&
+                writeSymdefToLibrary(nextSymdefItem(none), "SAMPLER", "") && closeLibrary());
+    ASSERT_TRUE(pcbqpx::writeLibraryToQPX("parts.lib", "parts.qpx")) << messages;
+    EXPECT_EQ(getDesignHandle(), original);
+    const std::string text = readText("parts.qpx");
+    EXPECT_THAT(text, AllOf(HasSubstr("(FORMAT LIBRARY"), HasSubstr("(TEXTCODE TC0 \"0\" 0 0 0)"),
+                            Not(HasSubstr("TECHNOLOGY"))));
+    ASSERT_TRUE(read(text, DesignType::ComponentLibrary)) << messages;
+    EXPECT_EQ(getSymdefNumPins(findSymdefItem("SAMPLER", "")), padShapeCount);
+}
+
+} // namespace
+} // namespace torvane::test

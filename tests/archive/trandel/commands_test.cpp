@@ -1,0 +1,148 @@
+// File > Export, File > Import and opening an archive, as a user does them.
+
+#include "archive/trandel/ids.hpp"
+#include "common/errors/errors.hpp"
+#include "support/board/complete_design.hpp"
+#include "support/program/program.hpp"
+
+namespace torvane::test {
+namespace {
+
+namespace box = trandel::exporting;
+namespace str = trandel::str;
+
+struct Exchange : ProgramTest {
+    static std::string exported(std::function<void(DialogUser)> choose = [](DialogUser) {})
+    {
+        expectFileDialog({pathOf("out.qpx")});
+        expectDialog("TRANDEL_EXPORT_PCB", [=](DialogUser user) {
+            choose(user);
+            user.ok();
+        });
+        chooseCommand(ID_EXPORT);
+        return readText("out.qpx");
+    }
+
+    static void answerImport(Answer replace)
+    {
+        expectFileDialog({pathOf("out.qpx")});
+        expectMessage(str::replaceQuestion, replace);
+    }
+
+    static void buildPair(const Board& board)
+    {
+        const Handle r1 = board.component("R1", {1000_thou, 1000_thou});
+        const Handle r2 = board.component("R2", {2000_thou, 1000_thou});
+        board.connect("SIG", Board::pin(r1, 1), Board::pin(r2, 0));
+    }
+};
+
+TEST_F(Exchange, EachBoxLeavesItsItemsOut)
+{
+    closeDesign();
+    buildCompleteDesign();
+    const std::pair<ControlId, const char*> cases[] = {{box::symdefs, "(PAD 1 "},
+                                                       {box::parts, "(PINNAME "},
+                                                       {box::components, "(PADEXCEPTION "},
+                                                       {box::testPoints, "\"Test point\""},
+                                                       {box::nets, "(CONN "},
+                                                       {box::routes, "(ROUTE "},
+                                                       {box::copper, "(COPPER COP1 "},
+                                                       {box::display, "(DISPLAY"},
+                                                       {box::board, "(BOARD "},
+                                                       {box::areas, "(AREA "},
+                                                       {box::figures, "(FIGURE FIG1 "},
+                                                       {box::texts, "lines"},
+                                                       {box::docSymbols, "(DOCSYMBOL "},
+                                                       {box::errorMarkers, "(ERRORMARK "}};
+    for (const auto& [off, missing] : cases) {
+        const std::string text = exported([off](DialogUser user) { user.check(off, false); });
+        for (const auto& [other, sign] : cases) {
+            const bool gone = other == off || (off == box::nets && other == box::routes);
+            EXPECT_EQ(text.find(sign) == text.npos, gone) << sign << " without " << missing;
+        }
+    }
+}
+
+TEST_F(Exchange, RoutesNeedNetsAndEverythingGivesAFullArchive)
+{
+    const std::string text = exported([](DialogUser user) {
+        EXPECT_FALSE(user.enabled(box::everything));
+        user.check(box::nets, false);
+        EXPECT_FALSE(user.checked(box::routes));
+        user.check(box::routes);
+        EXPECT_TRUE(user.checked(box::nets));
+        user.press(box::usedDefinitions);
+        user.press(box::everything);
+    });
+    EXPECT_THAT(text, AllOf(HasSubstr("(DEFAULTS"), Not(HasSubstr("(PARTIAL"))));
+}
+
+TEST_F(Exchange, AFullDiscIsReported)
+{
+    expectFileDialog({pathOf("out.qpx")});
+    std::optional<FullDisc> disc;
+    expectDialog("TRANDEL_EXPORT_PCB", [&](DialogUser user) {
+        disc.emplace();
+        user.ok();
+    });
+    expectMessage(getErrorString(SystemError::discFull));
+    chooseCommand(ID_EXPORT);
+}
+
+TEST_F(Exchange, AnArchiveOpensUnderTheNameOfADesignAndABrokenOneUnderNone)
+{
+    buildPair(Board{});
+    const auto pins = circuit();
+    const std::string text = exported();
+    startNewDesign(DesignType::Pcb);
+    openFile(pathOf("out.qpx"));
+    EXPECT_EQ(circuit(), pins);
+    EXPECT_EQ(getDesignName(), pathOf("out.pcb"));
+
+    putDesignStatus({});
+    writeText("out.qpx", text.substr(0, text.size() / 2));
+    answerImport(Answer::yes);
+    expectDialog("ERROR_LIST");
+    chooseCommand(ID_IMPORT);
+    EXPECT_EQ(getDesignName(), "");
+    EXPECT_EQ(countItems(ItemClass::Component), 0);
+}
+
+TEST_F(Exchange, OnlyFilesOfTheDesignsOwnTypeAreImported)
+{
+    const std::pair<const char*, StringId> cases[] = {
+        {"(torvanepcb\n(header (format component 2", str::otherDesignType},
+        {"(TORVANEPCB (HEADER (FORMAT PARTS 2", str::unknownFile},
+        {"Dear Sir", str::unknownFile}};
+    for (const auto& [content, message] : cases) {
+        expectFileDialog({writeText("in.qpx", content)});
+        expectMessage(message);
+        chooseCommand(ID_IMPORT);
+    }
+}
+
+TEST_F(Exchange, AComponentIsExportedWithoutOptionsOnceItsPinsAreInOrder)
+{
+    startNewDesign(DesignType::Component);
+    auto pin = newRecord<Pin>(ItemClass::Pin);
+    pin.padCode = Board::padCode({.width = 60_thou});
+    pin.position = {500_thou, 500_thou};
+    pin.number = 2;
+    ASSERT_TRUE(addPinItem(pin));
+    expectFileDialog({pathOf("out.qpx")});
+    expectMessage(getErrorString(DatabaseError::BadPinNumbering));
+    chooseCommand(ID_EXPORT);
+
+    pin.number = 1;
+    ASSERT_TRUE(addPinItem(pin));
+    putDesignStatus({});
+    expectFileDialog({pathOf("out.qpx")});
+    chooseCommand(ID_EXPORT);
+    answerImport(Answer::yes);
+    chooseCommand(ID_IMPORT);
+    EXPECT_EQ(countItems(ItemClass::Pin), 2);
+}
+
+} // namespace
+} // namespace torvane::test
