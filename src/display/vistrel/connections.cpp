@@ -5,16 +5,6 @@
 namespace torvane::vistrel {
 namespace {
 
-bool isNecked(const RoutePoint& point)
-{
-    return hasFlag(point.flags, RoutePointFlag::Necked);
-}
-
-Length widthFor(const RouteCode& code, bool necked)
-{
-    return necked && code.neckWidth > 0 ? code.neckWidth : code.width;
-}
-
 Look lookOf(const Connection& connection, ItemClass category)
 {
     return {category, connection.layer, ItemClass::None, connection.code, connection.highlighted};
@@ -43,41 +33,17 @@ bool drawSegments(const Easel& easel, const Connection& connection, ItemClass ca
     return drawn;
 }
 
-/// The pad that a node has on a layer; a junction has none.
-PadCode padAt(const NodeRef& node, Layer layer)
-{
-    if (Via via; node.kind == ItemClass::Via && getViaItem(node.item, via))
-        return getAssVia(via.viaCode, layer);
-    if (Pin pin; isSymbolKind(node.kind) && getSymbolPin(node.kind, node.owner, node.item, pin))
-        return getAssPad(pin.padCode, layer);
-    return {};
-}
-
-/// The teardrop at one end of a segment. Within the route it widens a neck to the route's full width.
 bool drawTeardrop(Easel& easel, const Connection& route, const RouteCode& code, const ShapeSegment& segment,
                   bool atStart, int colour)
 {
-    const std::size_t index = atStart ? segment.index : segment.index + (segment.centre ? 2 : 1);
-    const RoutePoint& start = route.points[segment.index];
-    const RoutePoint& point = route.points[index];
-    const Angle angle = atStart ? (point.teardropIn ? 0 : point.teardropOut) : point.teardropIn;
-    const PartState state{atStart ? point.teardropOutSelected : point.teardropInSelected,
-                          route.marked || hasFlag(start.flags, RoutePointFlag::Marked)};
-    if (angle == 0 || !admits(easel, state))
-        return false;
-
-    const bool inner = index > 0 && index + 1 < route.points.size();
-    const NodeRef node = inner ? NodeRef{} : atStart ? route.start : route.end;
-    const PadCode pad = inner ? PadCode{.width = code.width} : padAt(node, route.layer);
-    const Length width = widthFor(code, inner || isNecked(start));
-    Shape outline;
-    if (!calcTeardrop(pad, positionOf(point), atStart ? segment.end : segment.start, angle, width, node, outline) ||
-        !easel.shows(outline.bounds))
+    const auto teardrop = teardropAt(route, code, segment, atStart);
+    const bool marked = route.marked || hasFlag(route.points[segment.index].flags, RoutePointFlag::Marked);
+    if (!teardrop || !admits(easel, {teardrop->selected, marked}) || !easel.shows(teardrop->outline.bounds))
         return false;
 
     const bool trueSize = isTrueSize(easel, lookOf(route, ItemClass::Route));
-    takePen(easel, inkOf(easel, colour, state.selected), trueSize ? width : 0, trueSize);
-    strokePolygon(easel, outline.points);
+    takePen(easel, inkOf(easel, colour, teardrop->selected), trueSize ? teardrop->width : 0, trueSize);
+    strokePolygon(easel, teardrop->outline.points);
     return true;
 }
 

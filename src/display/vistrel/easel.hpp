@@ -1,6 +1,7 @@
 // What the drawers of items share: the place and mode of drawing, the rules of colour, and lines in design units.
 #pragma once
 
+#include "geometry/mavrel/appearance.hpp"
 #include "scaling.hpp"
 
 #include "geometry/vantrel/vantrel.hpp"
@@ -56,23 +57,9 @@ struct Easel {
 
 // Colours
 
-/// What an item's colour is looked up by.
-struct Look {
-    ItemClass itemClass = ItemClass::None;
-    Layer layer = PseudoLayer::All;
-    SymbolKind kind = ItemClass::None; ///< Of the symbol that it is a part of.
-    Code routeCode = none;
-    bool highlighted = false;
-};
-
-/// A symbol's kind counts only for the classes that symbols are made of.
-Look lookOf(const ItemRecord& item, SymbolKind kind);
-
 Rgb rgbOfColour(int index);
 /// The colour that the easel's pen gives a colour of the palette.
 Rgb inkOf(const Easel& easel, int index);
-/// The palette's colour for an item that is shown.
-std::optional<int> ownColour(const Look& look);
 /// The colour of a highlight that is switched on, else the one given.
 int highlightOr(Highlight highlight, int colour);
 

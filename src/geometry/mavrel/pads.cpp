@@ -1,25 +1,13 @@
 // How a pad relates to its hole and to the routes that end on it.
 #include "database/stromel/stromel.hpp"
 #include "geometry/geometry/geometry.hpp"
+#include "geometry/mavrel/appearance.hpp"
 #include "geometry/mavrel/mavrel.hpp"
 
 #include <cmath>
 
 namespace torvane::inline mavrel {
 namespace {
-
-/// The pad of a via or pin on a layer, turned as it lies on the board.
-std::optional<PadCode> padAtNode(const NodeRef& node, Layer layer)
-{
-    if (Via via; node.kind == ItemClass::Via && getItem(ItemClass::Via, node.item, via))
-        return getAssVia(via.viaCode, layer);
-    Pin pin;
-    if (!isSymbolKind(node.kind) || !getSymbolPin(node.kind, node.owner, node.item, pin))
-        return std::nullopt;
-    PadCode pad = getAssPad(pin.padCode, layer);
-    pad.angle = normalAngle(pad.angle + pin.angle);
-    return pad;
-}
 
 /// How far from the pad's centre a route that leaves in this direction should end.
 std::int64_t pullBack(const PadCode& pad, std::int64_t width, Angle direction)
@@ -64,6 +52,18 @@ bool offsetEnd(RoutePoint& end, const RoutePoint& neighbour, const NodeRef& node
 }
 
 } // namespace
+
+std::optional<PadCode> padAtNode(const NodeRef& node, Layer layer)
+{
+    if (Via via; node.kind == ItemClass::Via && getItem(ItemClass::Via, node.item, via))
+        return getAssVia(via.viaCode, layer);
+    Pin pin;
+    if (!isSymbolKind(node.kind) || !getSymbolPin(node.kind, node.owner, node.item, pin))
+        return std::nullopt;
+    PadCode pad = getAssPad(pin.padCode, layer);
+    pad.angle = normalAngle(pad.angle + pin.angle);
+    return pad;
+}
 
 DrillAppearance drillAppears(const PadCode& pad, bool acceptZero)
 {
