@@ -86,6 +86,7 @@ enum : StringId {
     colourNumber = 43087,
     cannotSave = 43088,
     untitled = 43089,
+    cannotLoad = 43090,
 };
 }
 

@@ -104,12 +104,19 @@ std::optional<std::string> askForColourFile(Dialog dialog, StringId title, bool 
     return getFileName(dialog, {title, "*.col", "COL", {{str::colourFiles, "*.col"}}, save});
 }
 
-/// A missing library has been reported by its wrapper, and whatever the writer reports leaves no error behind.
-void reportUnsaved(Dialog dialog, const std::string& path)
+/// Saves or loads a colour file, which then names the settings.
+bool useColourFile(Dialog dialog, const std::string& path, bool (*transfer)(const std::string&), StringId failure)
 {
+    if (const CursorScope busy; transfer(path)) {
+        colourFile = path;
+        showSource(dialog);
+        return true;
+    }
+    // A missing library has been reported by its wrapper.
     const ErrorCode error = getLastError();
-    if (error != SystemError::none && error != SystemError::libraryNotFound && error != SystemError::functionNotFound)
-        errorMessageBox(dialog, formatString(str::cannotSave, path, getErrorString(error)));
+    if (error != SystemError::libraryNotFound && error != SystemError::functionNotFound)
+        errorMessageBox(dialog, formatString(failure, path, getErrorString(error)));
+    return false;
 }
 
 void saveColours(Dialog dialog, Options& state)
@@ -120,23 +127,15 @@ void saveColours(Dialog dialog, Options& state)
         return;
     if (applyFirst == Answer::yes)
         writeSwitches(state);
-    const auto path = askForColourFile(dialog, str::saveColours, true);
-    if (!path)
-        return;
-    setLastError(SystemError::none);
-    if (const CursorScope busy; dynOutputQPXcolourFile(*path)) {
-        colourFile = *path;
-        return showSource(dialog);
-    }
-    reportUnsaved(dialog, *path);
+    if (const auto path = askForColourFile(dialog, str::saveColours, true))
+        useColourFile(dialog, *path, dynOutputQPXcolourFile, str::cannotSave);
 }
 
 void loadColours(Dialog dialog, Options& state)
 {
     const HelpScope help{HelpTopic::loadColours};
     const auto path = askForColourFile(dialog, str::loadColours, false);
-    if (const CursorScope busy; path && dynReadQPXcolourFile(*path)) {
-        colourFile = *path;
+    if (path && useColourFile(dialog, *path, dynReadQPXcolourFile, str::cannotLoad)) {
         readSwitches(dialog, state);
         state.displayChanged = true;
     }

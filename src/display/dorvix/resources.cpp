@@ -121,6 +121,7 @@ const Contribution texts{[] {
         {str::pickableHeading, "Pickable"},
         {str::colourNumber, "Colour %d"},
         {str::cannotSave, "The colours could not be saved in %s.\n%s"},
+        {str::cannotLoad, "No colours could be loaded from %s.\n%s"},
         {str::untitled, "Untitled"},
     });
 }};

@@ -127,6 +127,47 @@ TEST_F(Display, ASchematicHasItsOwnCategoriesAndNoLayers)
     EXPECT_EQ(getDisBackgroundColour(), 9);
 }
 
+TEST_F(Display, AColourFileBringsBackWhatWasSaved)
+{
+    const std::string file = pathOf("night.col");
+    inOptions([&](DialogUser user) {
+        user.choose(options::categories, "Vias");
+        user.press(visibleOff);
+        user.press(options::save);
+        EXPECT_EQ(user.text(options::source), file);
+        user.cancel();
+    });
+    expectMessage(str::applyFirst, Answer::yes);
+    expectFileDialog({file});
+    chooseCommand(ID_DISPLAY);
+
+    setDisCategoryVisible(ItemClass::Via, true);
+    inOptions([](DialogUser user) {
+        user.press(options::load);
+        user.ok();
+    });
+    expectFileDialog({file});
+    chooseCommand(ID_DISPLAY);
+    EXPECT_FALSE(isDisCategoryVisible(ItemClass::Via));
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(Display, AColourFileThatFailsIsReported)
+{
+    inOptions([](DialogUser user) {
+        user.press(options::save);
+        user.press(options::load);
+        EXPECT_EQ(user.text(options::source), "Untitled");
+        user.cancel();
+    });
+    expectFileDialog({pathOf("missing/night.col")});
+    expectMessage(HasSubstr("could not be saved"));
+    expectFileDialog({writeText("other.col", "Not an archive")});
+    expectMessage(HasSubstr("No colours could be loaded"));
+    chooseCommand(ID_DISPLAY);
+    EXPECT_EQ(redraws, 0);
+}
+
 TEST_F(Display, ViewsAreNamedAppliedRenamedAndDeleted)
 {
     inViews([](DialogUser user) {
