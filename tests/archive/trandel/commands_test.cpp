@@ -144,5 +144,32 @@ TEST_F(Exchange, AComponentIsExportedWithoutOptionsOnceItsPinsAreInOrder)
     EXPECT_EQ(countItems(ItemClass::Pin), 2);
 }
 
+TEST_F(Exchange, MergingAddsItemsAndConnectsStubsByName)
+{
+    const Board board;
+    buildPair(board);
+    board.text(board.topSilk, {100_thou, 100_thou}, "Hello");
+    const auto pins = circuit();
+    exported([](DialogUser user) {
+        user.check(box::components, false);
+        user.check(box::symdefs, false);
+    });
+    delNetItem(findNetName("SIG"));
+
+    const Handle r2 = findSymbolItem(ItemClass::Component, none, "R2");
+    putSymbolNameText(ItemClass::Component, r2, "R9");
+    answerImport(Answer::no);
+    expectDialog("ERROR_LIST");
+    chooseCommand(ID_IMPORT);
+    EXPECT_EQ(countItems(ItemClass::Text), 1) << "a merge that fails is undone";
+
+    putSymbolNameText(ItemClass::Component, r2, "R2");
+    answerImport(Answer::no);
+    chooseCommand(ID_IMPORT);
+    EXPECT_EQ(circuit(), pins);
+    EXPECT_EQ(countItems(ItemClass::Component), 2);
+    EXPECT_EQ(countItems(ItemClass::Text), 2);
+}
+
 } // namespace
 } // namespace torvane::test
