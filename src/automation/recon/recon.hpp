@@ -29,6 +29,8 @@ bool chooseMarkedNets(Window owner, Flags mark, NetFilter& filter);
 /// Only what lies in this shape is measured, or offered to a moving item. It is copied; null lifts the limit.
 void setReconArea(const Shape* area);
 bool isInReconArea(DsPoint point);
+/// The distance between two points of the area; 0 when either lies outside.
+double lengthInReconArea(DsPoint a, DsPoint b);
 
 /// Sets the area until the scope ends; afterwards there is none.
 struct [[nodiscard]] ReconAreaScope : Pinned {
@@ -54,8 +56,10 @@ struct ReconResult {
     int deleted = 0;          ///< Connections that proved needless.
 };
 
-/// Routed, fixed and grouped connections stay, and so do those that end on anything but a pin. Wider route codes are
-/// joined first. Without a request it only measures.
+/// Whether it runs from pin to pin and is not routed, fixed or grouped, so that reconnection may replace it.
+bool isConLoose(Handle connection, bool includeGrouped = false);
+
+/// Replaces the loose connections, joining wider route codes first. Without a request it only measures.
 ReconResult reconnectNet(Handle net, const ReconRequest& request = {});
 /// The same for every chosen net; only weighted ones get the weighting.
 ReconResult reconnectMarkedNets(const ReconRequest& request);

@@ -3,7 +3,6 @@
 #include "spanning_tree.hpp"
 
 #include "database/stromel/stromel.hpp"
-#include "geometry/geometry/lines.hpp"
 
 #include <map>
 
@@ -65,12 +64,6 @@ int enterNode(NetGraph& graph, const NodeRef& ref, DsPoint position, const Wides
     return node;
 }
 
-bool isKept(const Connection& connection, const ReconRequest& request)
-{
-    return connection.routed || connection.fixed || (connection.grouped && !request.includeGrouped) ||
-           !isPin(connection.start) || !isPin(connection.end) || (request.selectedOnly && !connection.selected);
-}
-
 void selectConnection(Handle connection, bool on)
 {
     setItemSelection({.state = on, .itemClass = ItemClass::Connection, .handle = connection}, false);
@@ -85,7 +78,7 @@ NetGraph readNet(Handle net, const ReconRequest& request)
         const WidestCode code = WidestCode::of(connection.code);
         const int start = enterNode(graph, connection.start, positionOf(connection.points.front()), code);
         const int end = enterNode(graph, connection.end, positionOf(connection.points.back()), code);
-        const bool kept = isKept(connection, request);
+        const bool kept = !isConLoose(handle, request.includeGrouped) || (request.selectedOnly && !connection.selected);
         (kept ? graph.kept : graph.loose).push_back({handle, start, end});
         if (!kept && connection.selected)
             selectConnection(handle, false);
@@ -114,7 +107,7 @@ std::vector<ReconNode> treePins(const std::vector<ReconNode>& nodes, bool onlyIn
 
 double lengthInArea(const ReconNode& a, const ReconNode& b)
 {
-    return isInReconArea(a.position) && isInReconArea(b.position) ? realDistance(a.position, b.position) : 0;
+    return lengthInReconArea(a.position, b.position);
 }
 
 /// A net that lay in separate pieces gets more connections than it had. Gives the number that were left over.
@@ -132,6 +125,13 @@ int writeTree(Handle net, std::span<const ReconConnection> old, std::span<const 
 }
 
 } // namespace
+
+bool isConLoose(Handle connection, bool includeGrouped)
+{
+    const auto [start, end] = getConNodes(connection);
+    return isPin(start) && isPin(end) && !isConRouted(connection) && !isConFixed(connection) &&
+           (includeGrouped || !isConGrouped(connection));
+}
 
 ReconResult reconnectNet(Handle net, const ReconRequest& request)
 {

@@ -3,6 +3,7 @@
 #include "recon.hpp"
 
 #include "database/stromel/stromel.hpp"
+#include "geometry/geometry/lines.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
 namespace torvane::recon {
@@ -44,6 +45,11 @@ void setReconArea(const Shape* area)
 bool isInReconArea(DsPoint point)
 {
     return !reconArea || pointInShape(point, *reconArea);
+}
+
+double lengthInReconArea(DsPoint a, DsPoint b)
+{
+    return isInReconArea(a) && isInReconArea(b) ? realDistance(a, b) : 0;
 }
 
 } // namespace torvane::recon
