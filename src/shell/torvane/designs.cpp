@@ -4,6 +4,7 @@
 
 #include "common/creation/creation.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/fendry/fendry.hpp"
 #include "editing/quarn/quarn.hpp"
 #include "shell/filbo/filbo.hpp"
 
@@ -11,9 +12,11 @@ namespace torvane::shell {
 namespace {
 
 constexpr void (*toolInitialisers[])(Window) = {
-    quarn::initFrameSelectionTN,      quarn::initQueryModeSelectionTN,   quarn::initPointerModeSelectionTN,
+    quarn::initFrameSelectionTN,      fendry::initArcModeSelectionTN,    fendry::initArcToLineModeTN,
+    fendry::initMirrorModeTN,         quarn::initQueryModeSelectionTN,   quarn::initPointerModeSelectionTN,
     quarn::initRotateModeSelectionTN, quarn::initSegmentEditSelectionTN, quarn::initShowCursorCoords,
-    quarn::initFrameWindowTN,         quarn::initMoveModeSelectionTN,
+    quarn::initFrameWindowTN,         fendry::initNeckRouteModeTN,       fendry::initRenumberPinsModeTN,
+    fendry::initMitreCornerModeTN,    quarn::initMoveModeSelectionTN,
 };
 
 std::optional<Window> createGraphicsWindow(int icon)

@@ -73,6 +73,8 @@ constexpr Row rows[] = {
     {always, EV_DESIGN_TYPE_CHANGED,    nullptr, followDesignType,            stay},
     {always, EV_HELP_TYPE_CHANGED,      nullptr, followHelpType,              stay},
 
+    {always, EV_WINDOW_ACTIVATED,       nullptr, refreshPasteState,           stay},
+    {always, EV_CLIPBOARD_CHANGED,      nullptr, refreshPasteState,           stay},
     {always, EV_SELECTION_CHANGED,      nullptr, refreshCommandStates,        stay},
     {always, EV_DESIGN_CHANGED,         nullptr, refreshCommandStates,        stay},
 

@@ -11,6 +11,7 @@
 #include "common/utility/utility.hpp"
 #include "common/varnel/varnel.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/fendry/fendry.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/memory/memory.hpp"
 #include "platform/modules/modules.hpp"
@@ -101,6 +102,7 @@ bool startUp(EventRecord&)
     createToolBar(DesignType::None);
     createStatusBar();
     initPreferences();
+    fendry::initEditModes();
     openFirstDesign();
     sendEvent(EV_SELECTION_CHANGED);
     sendEvent(EV_CLIPBOARD_CHANGED);

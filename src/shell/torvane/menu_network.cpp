@@ -6,6 +6,7 @@
 #include "common/dyn/commands.hpp"
 #include "common/settings/settings.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/fendry/fendry.hpp"
 #include "editing/quarn/quarn.hpp"
 #include "editing/tolvin/tolvin.hpp"
 #include "shell/filbo/filbo.hpp"
@@ -34,6 +35,15 @@ bool exitProgram(EventRecord&)
 {
     vistrel::exitVistrel();
     GUIquitEventLoop();
+    return true;
+}
+
+bool chooseClipboardTarget(EventRecord& event)
+{
+    const bool toFile = event.id == ID_CLIP_TO_FILE;
+    fendry::setClipToFile(toFile);
+    checkCommand(ID_CLIP_TO_FILE, toFile);
+    checkCommand(ID_CLIP_TO_MEMORY, !toFile);
     return true;
 }
 
@@ -71,6 +81,12 @@ constexpr Row rows[] = {
     {always, ID_UNGROUP,            nullptr, quarn::ungroup,                     stay},
     {always, ID_FIX,                nullptr, tolvin::fixSelection,               stay},
     {always, ID_UNFIX,              nullptr, tolvin::unfixSelection,             stay},
+    {always, ID_CUT,                nullptr, fendry::cutSelectionToClipboard,    stay},
+    {always, ID_COPY,               nullptr, fendry::copySelectionToClipboard,   stay},
+    {always, ID_PASTE,              nullptr, fendry::pasteClipboardToDesign,     stay},
+    {always, ID_DELETE,             nullptr, fendry::clearSelectionFromDesign,   stay},
+    {always, ID_CLIP_TO_MEMORY,     nullptr, chooseClipboardTarget,              stay},
+    {always, ID_CLIP_TO_FILE,       nullptr, chooseClipboardTarget,              stay},
     {always, ID_GRAB_WINDOW,        nullptr, grabWindow,                         stay},
 
     // View
@@ -79,6 +95,13 @@ constexpr Row rows[] = {
     {always, ID_DISPLAY,            nullptr, dynDisplayOptions,                  stay},
     {always, ID_HIGHLIGHT_NETS,     nullptr, recon::highlightNet,                stay},
     {always, ID_SHEET,              nullptr, filbo::selectSheet,                 stay},
+
+    // Actions
+    {always, ID_MITRE,              nullptr, fendry::mitreCornerMode,            stay},
+    {always, ID_FILLET,             nullptr, fendry::filletCornerMode,           stay},
+    {always, ID_NECK,               nullptr, fendry::neckRouteMode,              stay},
+    {always, ID_UNROUTE,            nullptr, fendry::displayDialogUnroute,       stay},
+    {always, ID_RENUMBER_PINS,      nullptr, fendry::renumberPinsMode,           stay},
 
     // Libraries
     {always, ID_COMPONENT_LIBRARY,  nullptr, dynComponentLibraryManager,         stay},

@@ -56,6 +56,7 @@ bool fillToolBar(DesignType type);
 
 /// Greys the commands that the selection does not allow.
 bool refreshCommandStates(EventRecord& event);
+bool refreshPasteState(EventRecord& event);
 
 /// Ends the running tool and goes back to the pointer.
 bool finishTool(EventRecord& event);

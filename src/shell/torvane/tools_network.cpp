@@ -3,6 +3,7 @@
 #include "shell.hpp"
 
 #include "common/dyn/commands.hpp"
+#include "editing/fendry/fendry.hpp"
 #include "editing/quarn/quarn.hpp"
 
 namespace torvane::shell {
@@ -30,6 +31,10 @@ constexpr Row rows[] = {
     {always, ID_POINTER,               nullptr,             quarn::pointerMode,         stay},
     {always, ID_MOVE,                  nullptr,             quarn::moveMode,            stay},
     {always, ID_ROTATE,                isNothingSelected,   quarn::rotateMode,          stay},
+    {always, ID_ROTATE,                isSomethingSelected, fendry::rotateSelectionOneStep, stay},
+    {always, ID_MIRROR,                nullptr,             fendry::mirrorMode,         stay},
+    {always, ID_MODIFY_ARC,            nullptr,             fendry::modifyArcMode,      stay},
+    {always, ID_ARC_TO_LINE,           nullptr,             fendry::arcToLineMode,      stay},
     {always, ID_EDIT_SEGMENT,          isNothingSelected,   quarn::segmentEditMode,     stay},
     {always, ID_QUERY,                 isNothingSelected,   quarn::queryMode,           stay},
     {always, ID_QUERY,                 isSomethingSelected, dynEditableQuery,           stay},

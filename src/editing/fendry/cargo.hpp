@@ -1,0 +1,39 @@
+// All that a move, rotation or mirror takes along: the selection, its attributes, and the routes that end on it.
+#pragma once
+
+#include "pose.hpp"
+
+#include <set>
+
+namespace torvane::fendry {
+
+struct Cargo {
+    std::vector<SegmentBuffer> rigid; ///< Items, labels and terminals that move whole.
+    std::vector<Outline> stretched;   ///< Connections and parts of shapes, with their moving corners flagged.
+    std::set<NodeRef> nodes;          ///< Those that move.
+
+    bool isEmpty() const { return rigid.empty() && stretched.empty(); }
+};
+
+/// What a selected segment stands for.
+enum class Carried { Segment, StartCorner, EndCorner };
+
+/// What goes with these items and pieces.
+Cargo gatherCargo(std::span<const ItemRef> refs, Carried carried = Carried::Segment);
+Cargo gatherSelection(Carried carried = Carried::Segment);
+
+/// The point of the cargo that is to land on the grid: the nearest symbol's origin, or else the nearest point.
+DsPoint anchorNear(const Cargo& cargo, DsPoint point);
+/// The point to turn about: the origin of a single item, or else the grid point in the middle.
+DsPoint pivotOf(const Cargo& cargo);
+/// The pose, shifted by as many grid steps as keep the cargo in the design area.
+Pose keptInside(const Cargo& cargo, Pose pose);
+/// The records as they would be.
+std::vector<SegmentBuffer> preview(const Cargo& cargo, const Pose& pose);
+/// Has the painter leave the cargo out, or paint it again.
+void setLifted(const Cargo& cargo, bool lifted);
+/// Writes the cargo in its new pose and has it repainted. When a shape would become invalid it says so, and changes
+/// nothing.
+bool placeCargo(const Cargo& cargo, const Pose& pose);
+
+} // namespace torvane::fendry

@@ -1,0 +1,46 @@
+// The string and help numbers of the edit modes.
+#pragma once
+
+#include "platform/base/base.hpp"
+
+namespace torvane::fendry {
+
+namespace str {
+enum : StringId {
+    blank = 0,
+    moving = 36001,
+    rotating,
+    stretchingTeardrop,
+    pickToMirror,
+    pickToBow,
+    bowing,
+    pickArc,
+    pickToMitre,
+    pickToFillet,
+    pickToNeck,
+    pickPin,
+    invalidShape,
+    noCorner,
+    cornerTooSmall,
+    tooShort,
+    noRoutingLayer,
+    notRoutingLayer,
+    noVia,
+    necked,
+    fullWidth,
+    viaLabel,
+    optimiseOn,
+    optimiseOff,
+    copyTitle,
+    pasteTitle,
+    designFiles,
+    itemFixed = 45006, ///< These two belong to the selection tools.
+    itemGrouped = 45009,
+};
+}
+
+namespace HelpTopic {
+enum : HelpContext { move = 60, rotate, teardrop, mirror, arc, arcToLine, corner, neck, renumber };
+}
+
+} // namespace torvane::fendry

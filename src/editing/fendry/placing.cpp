@@ -1,0 +1,158 @@
+// Showing the cargo in a new pose, and writing it there.
+
+#include "cargo.hpp"
+#include "tools.hpp"
+
+#include "common/errors/errors.hpp"
+
+namespace torvane::fendry {
+namespace {
+
+bool isSymbol(const SegmentBuffer& record)
+{
+    return std::holds_alternative<Symbol>(record);
+}
+
+/// When components change side, the routes that go with them whole do so too.
+std::vector<Outline> posedOutlines(const Cargo& cargo, const Pose& pose)
+{
+    const bool changesSide = pose.mirrored && std::ranges::any_of(cargo.rigid, isSymbol);
+    std::vector<Outline> outlines;
+    outlines.reserve(cargo.stretched.size());
+    for (const Outline& source : cargo.stretched) {
+        Outline& outline = outlines.emplace_back(source.original);
+        for (const Path& path : source.pieces)
+            outline.pieces.push_back(posed(path, pose, source.isClosed()));
+        auto* route = std::get_if<Connection>(&outline.original);
+        if (changesSide && route && route->routed && std::ranges::all_of(source.pieces.front(), &Corner::moves))
+            route->layer = getLayerSwapLayer(route->layer);
+    }
+    return outlines;
+}
+
+DsRect posed(const DsRect& rect, const Pose& pose)
+{
+    DsRect result = emptyRect;
+    for (const Length x : {rect.xmin, rect.xmax})
+        for (const Length y : {rect.ymin, rect.ymax})
+            addPointToRect(fendry::posed(DsPoint{x, y}, pose), result);
+    return result;
+}
+
+/// A copper terminal that moves without its copper must stay on it.
+bool keepsTerminalsOnCopper(const Cargo& cargo, const Pose& pose)
+{
+    std::set<Handle> movingCopper;
+    for (const SegmentBuffer& record : cargo.rigid) {
+        const ItemRecord& head = headOf(record);
+        if (head.itemClass == ItemClass::CopperShape || head.itemClass == ItemClass::Copper)
+            movingCopper.insert(head.handle);
+    }
+    return std::ranges::all_of(cargo.nodes, [&](const NodeRef& node) {
+        Shape copper;
+        if (node.kind != ItemClass::CopperTerminal || movingCopper.contains(node.owner) ||
+            !getCopperShape(node.owner, copper))
+            return true;
+        const DsPoint position = fendry::posed(getPositionOfNode(node), pose);
+        return copper.closed ? pointInShape(position, copper) : pointOnShape(position, copper);
+    });
+}
+
+/// One area for all, since a region of thousands of rectangles is slow to build and to paint through.
+DsRect areaOf(const Cargo& cargo)
+{
+    DsRect area = emptyRect;
+    for (const SegmentBuffer& record : cargo.rigid)
+        addRectToRect(headOf(record).bounds, area);
+    for (const Outline& outline : cargo.stretched)
+        addRectToRect(headOf(outline.original).bounds, area);
+    return area;
+}
+
+bool writeStretched(const Outline& outline)
+{
+    const ItemRecord& head = headOf(outline.original);
+    ItemRef whole = refTo(head.itemClass, head.handle);
+    const bool wasSelected = isItemSelected(whole);
+    const bool written = writeOutline(outline);
+    if (wasSelected)
+        setItemSelection(whole, false);
+    return written;
+}
+
+} // namespace
+
+Pose keptInside(const Cargo& cargo, Pose pose)
+{
+    DsRect extent = emptyRect;
+    for (const SegmentBuffer& record : cargo.rigid)
+        addRectToRect(posed(headOf(record).bounds, pose), extent);
+    for (const Outline& outline : cargo.stretched)
+        for (const Path& path : outline.pieces)
+            for (const Corner& corner : path)
+                if (corner.moves)
+                    addPointToRect(fendry::posed(corner.at, pose), extent);
+    if (!isEmptyRect(extent))
+        pose.offset = pose.offset + shiftIntoDesignArea(extent);
+    return pose;
+}
+
+std::vector<SegmentBuffer> preview(const Cargo& cargo, const Pose& pose)
+{
+    std::vector<SegmentBuffer> records;
+    records.reserve(cargo.rigid.size() + cargo.stretched.size());
+    for (const SegmentBuffer& record : cargo.rigid)
+        records.push_back(fendry::posed(record, pose));
+    for (const Outline& outline : posedOutlines(cargo, pose))
+        records.push_back(recordOf(outline));
+    return records;
+}
+
+void setLifted(const Cargo& cargo, bool lifted)
+{
+    for (const SegmentBuffer& record : cargo.rigid)
+        if (const ItemRecord& head = headOf(record); !std::holds_alternative<Text>(record) || head.owner == none)
+            setItemDynamic(head.itemClass, head.handle, lifted);
+    for (const Outline& outline : cargo.stretched)
+        setItemDynamic(headOf(outline.original).itemClass, headOf(outline.original).handle, lifted);
+    repaint(areaOf(cargo));
+}
+
+bool placeCargo(const Cargo& cargo, const Pose& pose)
+{
+    if (pose.changesNothing())
+        return true;
+    const std::vector<Outline> outlines = posedOutlines(cargo, pose);
+    if (!std::ranges::all_of(outlines, isValid) || !keepsTerminalsOnCopper(cargo, pose))
+        return refuse(str::invalidShape);
+
+    DsRect area = areaOf(cargo);
+    bool written = true;
+    for (const SegmentBuffer& original : cargo.rigid) {
+        const SegmentBuffer record = fendry::posed(original, pose);
+        written = putDsItem(record) && written;
+        addRectToRect(headOf(record).bounds, area);
+    }
+    repaint(area);
+    for (const Outline& outline : outlines)
+        written = writeStretched(outline) && written;
+    if (!written)
+        reportLastError();
+
+    if (pose.mirrored && std::ranges::any_of(cargo.rigid, isSymbol))
+        for (const NodeRef& node : cargo.nodes)
+            repairNode(node);
+    return true;
+}
+
+bool mirrorAndShiftSymbol(Symbol& symbol, DsPoint corner)
+{
+    if (!putItem(symbol.itemClass, symbol))
+        return false;
+    const ItemRef ref = refTo(symbol.itemClass, symbol.handle);
+    Pose pose{.pivot = symbol.position, .mirrored = true};
+    pose.offset = corner - lowCorner(posed(getItemBounds(ref.itemClass, ref.handle), pose));
+    return placeCargo(gatherCargo({&ref, 1}), pose) && getItem(ref.itemClass, ref.handle, symbol);
+}
+
+} // namespace torvane::fendry

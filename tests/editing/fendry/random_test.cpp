@@ -1,0 +1,64 @@
+// Long runs of random gestures and commands.
+
+#include "fixture.hpp"
+
+#include "support/monkey/monkey.hpp"
+
+namespace torvane::test {
+namespace {
+
+class RandomRun : public TwoComponents, public WithParamInterface<unsigned> {
+protected:
+    RandomRun()
+    {
+        const Handle c1 = surfaceComponent("C1", at(1500, 2500)), c2 = surfaceComponent("C2", at(3000, 1300));
+        const Handle u1 = board.component("U1", at(2100, 2000), 4);
+        const NodeRef via = board.via(at(2500, 1500)), junction = Board::junction(at(1900, 2500), board.top);
+        board.route("", board.top, from, via);
+        board.route("", board.bottom, via, to, {at(3000, 2000)});
+        board.route("", board.top, Board::pin(c1, 1), junction);
+        board.route("", board.top, junction, Board::pin(u1, 0), {at(1900, 2200)});
+        board.connect("", junction, Board::pin(r2, 1));
+        board.route("", board.top, Board::pin(c1, 0), Board::pin(c2, 0));
+        board.connect("", Board::pin(u1, 1), Board::pin(r1, 0));
+        board.connect("", Board::pin(u1, 1), Board::pin(u1, 2));
+        const Handle pour = board.copper(board.top, {3200_thou, 1600_thou, 3800_thou, 2200_thou},
+                                         {{3500_thou, 1900_thou, 3700_thou, 2100_thou}});
+        board.route("", board.top, Board::pin(c2, 1), Board::terminal(pour, at(3300, 1700)));
+        board.connect("", Board::pin(u1, 3), Board::terminal(pour, at(3300, 2100)));
+        board.figure(board.topSilk, {2200_thou, 2700_thou, 2700_thou, 3000_thou});
+        board.text(board.topSilk, at(1200, 1200), "Rev A");
+        ready();
+    }
+
+    Monkey monkey{std::mt19937{GetParam()}, scene};
+};
+
+TEST_P(RandomRun, ReshapingNeverChangesWhichPinsANetJoins)
+{
+    const auto wired = circuit();
+    letLoose(monkey, reshapingAntics(), 600, [&] { return circuit() == wired; });
+    EXPECT_EQ(circuit(), wired);
+
+    // Items that were drawn one by one may overlap in another order, but nothing may be missing or left over.
+    const auto coverage = [] {
+        Pixels picture = pictureOf();
+        const Rgb background = picture.values.front();
+        std::ranges::replace_if(
+            picture.values, [&](Rgb value) { return value != background; }, Rgb{});
+        return picture;
+    };
+    const Pixels shown = coverage();
+    ready();
+    EXPECT_EQ(shown, coverage());
+}
+
+TEST_P(RandomRun, DeletingAndPastingKeepTheDatabaseSound)
+{
+    letLoose(monkey, editingAntics(), 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, Range(1u, 5u));
+
+} // namespace
+} // namespace torvane::test

@@ -1,0 +1,152 @@
+// The monkey's choices, its stock of antics and its run.
+
+#include "monkey.hpp"
+
+#include <algorithm>
+
+namespace torvane::test {
+namespace {
+
+template <class Record>
+void addOutlinePoints(ItemClass itemClass, std::vector<DsPoint>& points)
+{
+    Record record;
+    for (const Handle item : each(nextItem, itemClass)) {
+        getItem(itemClass, item, record);
+        for (std::size_t index = 0; index + 1 < record.points.size(); ++index) {
+            const DsPoint from = positionOf(record.points[index]), way = positionOf(record.points[index + 1]) - from;
+            points.push_back(from);
+            points.push_back(from + DsPoint{way.x / 2, way.y / 2});
+        }
+    }
+}
+
+void dragSomething(Monkey& monkey)
+{
+    const DsPoint from = monkey.target();
+    drag(from, monkey.near(from), monkey.keys());
+}
+
+void routeSomething(Monkey& monkey)
+{
+    const DsPoint from = monkey.target();
+    doubleClick(from);
+    for (int corners = monkey.below(3); corners > 0; --corners) {
+        click(monkey.near(from));
+        if (monkey.below(2))
+            typeLine("LAYER");
+    }
+    doubleClick(monkey.near(from));
+}
+
+} // namespace
+
+DsPoint Monkey::anywhere()
+{
+    const Length x = playground.xmin + below(playground.xmax - playground.xmin);
+    return {x, playground.ymin + below(playground.ymax - playground.ymin)};
+}
+
+DsPoint Monkey::target()
+{
+    std::vector<DsPoint> points;
+    addOutlinePoints<Connection>(ItemClass::Connection, points);
+    for (const ItemClass shapes : {ItemClass::Copper, ItemClass::Figure})
+        addOutlinePoints<Shape>(shapes, points);
+    for (const ItemClass items : {ItemClass::Component, ItemClass::Via, ItemClass::Text})
+        for (const Handle item : each(nextItem, items))
+            points.insert(points.end(), 3, getItemOrigin(refTo(items, item)).value());
+    return points.empty() || below(8) == 0 ? anywhere() : points[below(points.size())];
+}
+
+DsPoint Monkey::near(DsPoint point)
+{
+    constexpr Length reach = 400_thou;
+    const Length x = std::clamp(point.x + below(2 * reach) - reach, playground.xmin, playground.xmax);
+    return {x, std::clamp(point.y + below(2 * reach) - reach, playground.ymin, playground.ymax)};
+}
+
+Keys Monkey::keys()
+{
+    return {.shift = below(5) == 0, .control = below(5) == 0};
+}
+
+Antic commandAntic(std::string name, EventId command)
+{
+    return {std::move(name), [command](Monkey&) {
+                if (isCommandInMenu(command) && isCommandEnabled(command))
+                    chooseCommand(command);
+            }};
+}
+
+Antic typedAntic(std::string line)
+{
+    return {line, [line](Monkey&) { typeLine(line); }};
+}
+
+std::vector<Antic> reshapingAntics()
+{
+    const std::vector<Antic> gestures{
+        {"click",
+         [](Monkey& monkey) {
+             const DsPoint at = monkey.target();
+             click(at, monkey.keys());
+         }},
+        {"click anywhere", [](Monkey& monkey) { click(monkey.anywhere()); }},
+        {"double click", [](Monkey& monkey) { doubleClick(monkey.target()); }},
+        {"move", [](Monkey& monkey) { movePointer(monkey.anywhere()); }},
+        {"drag", dragSomething},
+        {"frame",
+         [](Monkey& monkey) {
+             const DsPoint from = monkey.anywhere();
+             drag(from, monkey.anywhere());
+         }},
+        {"route", routeSomething},
+        {"Esc", [](Monkey&) { pressKey("Esc"); }},
+    };
+    std::vector<Antic> antics{
+        commandAntic("Pointer", ID_POINTER),
+        commandAntic("Move", ID_MOVE),
+        commandAntic("Rotate", ID_ROTATE),
+        commandAntic("Mirror", ID_MIRROR),
+        commandAntic("Edit Segment", ID_EDIT_SEGMENT),
+        commandAntic("Modify Arc", ID_MODIFY_ARC),
+        commandAntic("Arc to Line", ID_ARC_TO_LINE),
+        commandAntic("Mitre", ID_MITRE),
+        commandAntic("Fillet", ID_FILLET),
+        commandAntic("Neck", ID_NECK),
+        commandAntic("Group", ID_GROUP),
+        commandAntic("Ungroup", ID_UNGROUP),
+        commandAntic("Refresh", ID_REFRESH),
+    };
+    for (const char* line : {"ROTATE", "ROTATE 30", "MIRROR", "LAYER", "VIA", "NECK", "CONNECTION", "ANGLE", "PADS",
+                             "OPTIMISE", "DESELECT"})
+        antics.push_back(typedAntic(line));
+    for (int copies = 0; copies < 5; ++copies)
+        antics.insert(antics.end(), gestures.begin(), gestures.end());
+    return antics;
+}
+
+std::vector<Antic> editingAntics()
+{
+    std::vector<Antic> antics = reshapingAntics();
+    antics.insert(antics.end(), {commandAntic("Delete", ID_DELETE), commandAntic("Cut", ID_CUT),
+                                 commandAntic("Copy", ID_COPY), commandAntic("Paste", ID_PASTE)});
+    return antics;
+}
+
+void letLoose(Monkey monkey, const std::vector<Antic>& antics, int count, const std::function<bool()>& isSound)
+{
+    constexpr std::size_t remembered = 200;
+    std::string history;
+    for (int step = 0; step < count && !Test::HasFailure(); ++step) {
+        const Antic& antic = antics[monkey.below(antics.size())];
+        history = history.substr(history.size() - std::min(history.size(), remembered)) + antic.name + "; ";
+        antic.act(monkey);
+        EXPECT_EQ(checkInvariants(), "") << "at step " << step << ", after ..." << history;
+        EXPECT_TRUE(isSound()) << "at step " << step << ", after ..." << history;
+    }
+    chooseCommand(ID_POINTER);
+}
+
+} // namespace torvane::test

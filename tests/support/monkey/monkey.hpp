@@ -1,0 +1,46 @@
+// A user who acts at random: long runs of gestures and commands on the whole program, which must keep the database
+// sound. A tool joins in by adding its own antics to the list.
+#pragma once
+
+#include "support/program/program.hpp"
+
+#include <random>
+
+namespace torvane::test {
+
+/// The monkey's choices. A seed always gives the same ones.
+struct Monkey {
+    std::mt19937 random;
+    DsRect playground;
+
+    /// From 0 to one less than the count.
+    int below(std::size_t count) { return static_cast<int>(random() % count); }
+    DsPoint anywhere();
+    /// A pin, a via, or a corner or the middle of a segment; now and then, anywhere.
+    DsPoint target();
+    /// A little way from a point, within the playground.
+    DsPoint near(DsPoint point);
+    Keys keys();
+};
+
+struct Antic {
+    std::string name;
+    std::function<void(Monkey&)> act;
+};
+
+/// Chooses the command, unless it is grey or absent.
+Antic commandAntic(std::string name, EventId command);
+Antic typedAntic(std::string line);
+
+/// Pointing, selecting, zooming, and the tools and commands that never change which pins a net joins.
+std::vector<Antic> reshapingAntics();
+/// Those, with Delete and the clipboard.
+std::vector<Antic> editingAntics();
+
+/// Performs so many antics and then leaves every tool. After each antic the invariants must hold and `isSound` must
+/// pass; a failure lists the last antics.
+void letLoose(
+    Monkey monkey, const std::vector<Antic>& antics, int count,
+    const std::function<bool()>& isSound = [] { return true; });
+
+} // namespace torvane::test
