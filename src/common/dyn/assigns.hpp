@@ -1,13 +1,14 @@
-// The function of the assignments library that the layers dialog calls.
+// The functions of the assignments library that the layers dialog and the library manager call.
 #pragma once
 
+#include "assignments/assigns/assigns.hpp"
 #include "common/dyn/dyn.hpp"
-#include "platform/base/base.hpp"
 
 namespace torvane::inline dyn {
 
-/// True when layers were renamed.
 inline constexpr auto dynRefreshLayersFromLibrary =
-    wrapper<"ASSIGNS.DLL", "refreshLayersFromLibrary", bool(Window owner), Hourglass::shown>;
+    DYN_WRAPPER("ASSIGNS.DLL", assigns, refreshLayersFromLibrary, Hourglass::shown);
+inline constexpr auto dynChangeLibraryAssignments =
+    DYN_WRAPPER("ASSIGNS.DLL", assigns, changeLibraryAssignments, Hourglass::none);
 
 } // namespace torvane::inline dyn
