@@ -319,6 +319,40 @@ TEST_F(Selection, AMoveTakesHoldOfTheFirstSelectedPiece)
     EXPECT_EQ(getMoveReferencePoint(), at(1000, 1500));
 }
 
+TEST_F(Selection, TheMoveToolPicksUpEachMatchInTurnAndAsksAtAFixedOne)
+{
+    const Handle r3 = board.component("R3", at(3000, 1000));
+    const Handle r4 = board.component("R4", at(3500, 1000));
+    const auto place = [](Handle component) { return getItemOrigin(refTo(ItemClass::Component, component)); };
+    setSymbolFixed(ItemClass::Component, r2, true);
+    chooseCommand(ID_MOVE);
+
+    typeLine("R*");
+    EXPECT_THAT(statusText(StatusItem::namedFields), HasSubstr("R1"));
+    expectMessage(str::skipFixedMatch, Answer::yes);
+    click(at(1000, 600));
+    EXPECT_THAT(statusText(StatusItem::namedFields), HasSubstr("R3"));
+    expectMessage(str::moveNextMatch, Answer::yes);
+    pressKey("Esc");
+    click(at(3500, 600));
+
+    EXPECT_EQ(place(r1), at(1000, 600));
+    EXPECT_EQ(place(r2), onR2);
+    EXPECT_EQ(place(r3), at(3000, 1000));
+    EXPECT_EQ(place(r4), at(3500, 600));
+    EXPECT_THAT(statusText(StatusItem::namedFields), Not(HasSubstr("R4")));
+    EXPECT_TRUE(isToolDown(ID_MOVE));
+}
+
+TEST_F(Selection, TheMoveToolMovesASelectionOnceAndEnds)
+{
+    click(onU1);
+    chooseCommand(ID_MOVE);
+    click(at(3000, 2500));
+    EXPECT_EQ(getItemOrigin(refTo(ItemClass::Component, u1)), at(3000, 2500));
+    EXPECT_TRUE(isToolDown(ID_POINTER));
+}
+
 TEST_F(Selection, TheCoordinatesFollowThePointerItsGridAndTheArrowKeys)
 {
     typeLine("grid 100");
