@@ -70,7 +70,7 @@ namespace HelpTopic {
 enum : HelpContext { swap = 12003 };
 }
 
-/// In all the dialogs that have help.
+/// In every dialog but the progress dialog.
 inline constexpr int helpControl = 7;
 
 namespace choices {
