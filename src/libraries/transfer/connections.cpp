@@ -82,7 +82,13 @@ bool addConnection(const Job& job, Connection& connection)
     connection.workspaceFlags = 0;
     if (connection.routed && connection.points.size() > 2)
         followMovedEnds(connection);
-    return addConItem(connection);
+    // The pieces of a whole net need not touch, so one that hangs on nothing yet is put into the net by hand.
+    const Handle net = translateHandle(job.tables, ItemClass::Net, connection.net);
+    if (!job.all || net == none || getNodeNet(connection.start) != none || getNodeNet(connection.end) != none)
+        return addConItem(connection);
+    connection.net = net;
+    connection.handle = addConToNet(net, connection.start, connection.end, connection.code);
+    return connection.handle != none && putConItem(connection);
 }
 
 /// One whose ends were not both copied is skipped.

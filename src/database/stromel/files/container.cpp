@@ -60,8 +60,6 @@ bool readHeader(File& file, Header& header)
 
 bool readBody(File& file, const Header& header, std::string& body)
 {
-    if (header.version < formatVersion)
-        return fail(oldFormatError(header.type));
     const auto size = getFileSize(file);
     if (!size)
         return false;
@@ -81,12 +79,18 @@ bool writeContainer(const std::string& path, DesignType type, std::string_view b
     return replaceFile(path, [&](File& file) { return writeFile(file, header) && writeFile(file, body); });
 }
 
-std::optional<Container> readContainer(const std::string& path)
+std::optional<Container> readContainer(const std::string& path, OlderFormats older)
 {
     File file = openFile(path, FileMode::read);
     Header header;
     std::string body;
-    if (!file || !readHeader(file, header) || !readBody(file, header, body))
+    if (!file || !readHeader(file, header))
+        return {};
+    if (header.version < formatVersion && older == OlderFormats::refuse) {
+        setLastError(oldFormatError(header.type));
+        return {};
+    }
+    if (!readBody(file, header, body))
         return {};
     return Container{header.type, std::move(body)};
 }

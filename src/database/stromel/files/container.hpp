@@ -16,8 +16,9 @@ struct Container {
 
 /// Replaces the file atomically.
 bool writeContainer(const std::string& path, DesignType type, std::string_view body);
-/// Refuses a foreign, cut or changed file, and one of another format version.
-std::optional<Container> readContainer(const std::string& path);
+enum class OlderFormats { refuse, accept };
+/// Refuses a foreign, cut or changed file, and one of a newer format version.
+std::optional<Container> readContainer(const std::string& path, OlderFormats older = OlderFormats::refuse);
 /// Reads the header alone; `None`, with the last error set, for a missing or foreign file.
 DesignType typeOfContainer(const std::string& path);
 

@@ -41,9 +41,9 @@ bool isOpenForWriting()
     return isOpen() && (opened->writable || fail(DatabaseError::LibraryReadOnly));
 }
 
-bool loadLibrary(const std::string& path, LibraryType type, Library& library)
+bool loadLibrary(const std::string& path, LibraryType type, Library& library, OlderFormats older = OlderFormats::refuse)
 {
-    const auto file = readContainer(path);
+    const auto file = readContainer(path, older);
     if (!file)
         return getLastError() == SystemError::pathNotFound && fail(SystemError::fileNotFound);
     if (file->type != designTypeOf(type))
@@ -239,8 +239,8 @@ bool compressLibrary(const std::string& backup, const std::string& library, Libr
 
 bool convertLibrary(const std::string& backup, const std::string& library, LibraryType type)
 {
-    // Whatever can be read is written in the present format.
-    return compressLibrary(backup, library, type);
+    Library content;
+    return loadLibrary(backup, type, content, OlderFormats::accept) && saveLibrary(library, content);
 }
 
 } // namespace torvane::inline stromel
