@@ -1,9 +1,13 @@
-// The string and help numbers of the edit modes.
+// The event, string and help numbers of the edit modes.
 #pragma once
 
 #include "platform/base/base.hpp"
+#include "platform/hovrel/events.hpp"
 
 namespace torvane::fendry {
+
+/// Carries the string id of a refusal on its way to the status bar.
+inline constexpr EventId EV_EDIT_REFUSED = 36704;
 
 namespace str {
 enum : StringId {

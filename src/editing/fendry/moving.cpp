@@ -113,8 +113,10 @@ bool land(bool place)
 
 bool dropInPlace(EventRecord&)
 {
-    postEvent(land(true) ? EV_MOVE_PLACED : EV_MOVE_CANCELLED);
-    return true;
+    const bool placed = land(true);
+    postEvent(placed ? EV_MOVE_PLACED : EV_MOVE_CANCELLED);
+    // Said again, since the move tool answers that event with a prompt of its own.
+    return placed || refuse(str::invalidShape);
 }
 
 bool drop(EventRecord& event)

@@ -58,12 +58,22 @@ bool keepsTerminalsOnCopper(const Cargo& cargo, const Pose& pose)
     });
 }
 
+/// With the number that a loose pin shows.
+DsRect paintedBounds(const SegmentBuffer& record)
+{
+    const ItemRecord& head = headOf(record);
+    Text number;
+    return std::holds_alternative<Pin>(record) && getPinNumber(head.handle, number)
+               ? united(head.bounds, getBounds(number))
+               : head.bounds;
+}
+
 /// One area for all, since a region of thousands of rectangles is slow to build and to paint through.
 DsRect areaOf(const Cargo& cargo)
 {
     DsRect area = emptyRect;
     for (const SegmentBuffer& record : cargo.rigid)
-        addRectToRect(headOf(record).bounds, area);
+        addRectToRect(paintedBounds(record), area);
     for (const Outline& outline : cargo.stretched)
         addRectToRect(headOf(outline.original).bounds, area);
     return area;
@@ -131,7 +141,7 @@ bool placeCargo(const Cargo& cargo, const Pose& pose)
     for (const SegmentBuffer& original : cargo.rigid) {
         const SegmentBuffer record = fendry::posed(original, pose);
         written = putDsItem(record) && written;
-        addRectToRect(headOf(record).bounds, area);
+        addRectToRect(paintedBounds(record), area);
     }
     repaint(area);
     for (const Outline& outline : outlines)

@@ -12,6 +12,12 @@ namespace {
 
 std::vector<SegmentBuffer> band;
 
+bool passOnRefusal(EventRecord& event)
+{
+    postEvent(EV_SHOW_PROMPT, event.argument);
+    return false;
+}
+
 } // namespace
 
 Network loadTool(Window window, Registration declare, std::string_view name)
@@ -28,7 +34,9 @@ void showPrompt(StringId prompt)
 
 bool refuse(StringId reason)
 {
-    postEvent(EV_SHOW_PROMPT, reason);
+    // The tool that called posts its own next prompt after this, so the reason goes through the queue twice.
+    hookEvent(EV_EDIT_REFUSED, Window::any, passOnRefusal);
+    postEvent(EV_EDIT_REFUSED, reason);
     return false;
 }
 

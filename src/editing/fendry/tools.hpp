@@ -16,7 +16,7 @@ inline constexpr int running = 1;
 Network loadTool(Window window, Registration declare, std::string_view name);
 
 void showPrompt(StringId prompt);
-/// Says why nothing happens, behind any prompt that is already on its way. Gives false.
+/// Says why nothing happens, after any prompt that the running action posts. Gives false.
 bool refuse(StringId reason);
 /// What a mode does as it starts and as it stops.
 void enterMode(StringId prompt, HelpContext help);

@@ -102,6 +102,41 @@ TEST_F(Moving, EscapeOrAnotherToolLeavesTheDesignAndThePictureAsTheyWere)
         }
 }
 
+TEST_F(Moving, ANewDesignOrTheEndOfTheProgramStopsAMove)
+{
+    beginDrag(at(1500, 1500));
+    movePointer(at(2000, 2000));
+    startNewDesign(DesignType::Pcb);
+    endDrag(at(2000, 2000));
+    expectCleanPicture();
+
+    Board{}.component("R1", at(1500, 1500));
+    lookAtScene();
+    ready();
+    beginDrag(at(1500, 1500));
+    closeFrame();
+    EXPECT_TRUE(hasProgramEnded());
+}
+
+TEST_F(Moving, ANameMovesAloneAndCopperTakesItsTerminalsAlong)
+{
+    const Handle pour = board.copper(board.top, {2000_thou, 1500_thou, 2600_thou, 2000_thou});
+    const NodeRef terminal = Board::terminal(pour, at(2100, 1600));
+    board.route("A", board.top, from, terminal);
+    ready();
+    const Text name = *component(r2).name;
+    const DsPoint onName = name.position + at(20, 30);
+    drag(onName, onName + at(300, 200));
+    EXPECT_EQ(component(r2).position, at(3000, 2500));
+    EXPECT_EQ(component(r2).name->position, snapPointToGrid(name.position + at(300, 200)));
+    expectCleanPicture();
+
+    click(at(2300, 2000), withControl);
+    drag(at(2300, 2000), at(2400, 2300));
+    EXPECT_EQ(getPositionOfNode(terminal), at(2200, 1900));
+    expectCleanPicture();
+}
+
 TEST_F(Moving, SegmentsSlideAlongTheirNeighboursAndCornersDragAlone)
 {
     putSegmentMode(SegmentMode::Diagonal);

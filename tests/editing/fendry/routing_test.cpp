@@ -85,6 +85,38 @@ TEST_F(Editing, ANewPolygonIsEditedInPlaceAndRefusesACrossing)
     expectCleanPicture();
 }
 
+TEST_F(Routing, ACallersConnectionResumesFromItsNewStart)
+{
+    putSegmentMode(SegmentMode::Orthogonal);
+    Connection wire = route(board.connect("A", from, to));
+    fendry::prepareForSegEdit(wire, at(1600, 1500));
+    fendry::finishSegEdit(at(2000, 1600));
+    EXPECT_THAT(pointsOf(wire), ElementsAre(at(1600, 1500), at(2000, 1500), at(2000, 1600)));
+
+    wire.points.assign(2, pointAt<RoutePoint>(at(2000, 1600)));
+    fendry::updateSegEditPosition(at(2100, 1800));
+    fendry::finishSegEdit(at(2000, 1900));
+    EXPECT_THAT(pointsOf(wire), ElementsAre(at(2000, 1600), at(2000, 1900)));
+}
+
+TEST_F(Editing, AShapeGainsCornersButIsNeverStoredInvalid)
+{
+    const Handle pour = board.copper(board.top, {2000_thou, 1500_thou, 2600_thou, 2000_thou});
+    ready();
+    doubleClick(at(2300, 1500));
+    doubleClick(at(2300, 2500));
+    EXPECT_FALSE(getDesignStatus().modified);
+    EXPECT_THAT(prompt(), HasSubstr("cross itself"));
+
+    doubleClick(at(2300, 1500));
+    click(at(2200, 1300));
+    doubleClick(at(2400, 1300));
+    EXPECT_THAT(pointsOf(read<Shape>(ItemClass::Copper, pour)),
+                ElementsAre(at(2000, 1500), at(2200, 1300), at(2400, 1300), at(2600, 1500), at(2600, 2000),
+                            at(2000, 2000), at(2000, 1500)));
+    expectCleanPicture();
+}
+
 TEST_F(Routing, BowsStraightensNecksMitresAndFillets)
 {
     const Handle track = board.route("A", board.top, from, to, {at(3000, 1500)});
