@@ -45,6 +45,7 @@ void startOffscreen()
     unsetenv("QT_QPA_PLATFORMTHEME");
     EXPECT_TRUE(GUIinit());
     std::filesystem::remove(screens);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1); // For the programs that a test starts.
 }
 
 void makeWindows()

@@ -1,0 +1,111 @@
+// Sends a spool file to the plotter's port, directly or through the spooler.
+#include "output/morvik/driver.hpp"
+#include "output/sernak/sernak.hpp"
+#include "output/spooler/spooler.hpp"
+#include "platform/cliven/cliven.hpp"
+#include "platform/gui/processes.hpp"
+#include "platform/palmor/palmor.hpp"
+
+namespace torvane::morvik {
+namespace {
+
+using sernak::Handshake;
+using spooler::SpoolResult;
+
+SpoolResult spoolerResult = SpoolResult::sent;
+
+/// Empty for steps that the plotter does not have.
+std::string stepLetterOf(const PenPlotter& plotter)
+{
+    if (plotter.metric)
+        return plotter.divisor == 10 ? "M" : plotter.divisor == 40 ? "N" : "";
+    return plotter.multiplier == 1 ? "1" : plotter.multiplier == 5 ? "5" : "";
+}
+
+sernak::PlotterLink linkFor(PPselections& run)
+{
+    sernak::PlotterLink link{run.port, Handshake::Photo, {}, plotterOf(run)->code};
+    if (run.device == Device::PenPlotter) {
+        link.handshake = run.penPlotter->language == PlotterLanguage::Hpgl ? Handshake::Hpgl : Handshake::Houston;
+        link.stepLetter = stepLetterOf(*run.penPlotter);
+    }
+    return link;
+}
+
+bool sendDirectly(const std::string& path, sernak::PlotterLink& link)
+{
+    return showMorvikessProgressDialog([&](Dialog) {
+        updateMorvikessStage(str::outputSpool);
+        File file = openFile(path, FileMode::read);
+        const auto size = file ? getFileSize(file) : std::nullopt;
+        if (!size || !sernak::openPlotterLink(link))
+            return false;
+        link.port->keepWaiting = [] { return !isProcessDlgCancelled() || fail(OutputError::cancelled); };
+        setMorvikessProgressMax(*size);
+        return sernak::initialisePlotter(link) && sernak::sendToPlotter(link, file, updateMorvikessProgress);
+    });
+}
+
+void warn(Window owner, StringId text)
+{
+    messageBox(owner, loadString(text), loadString(str::outputSpool), MessageIcon::warning);
+}
+
+void reportSpoolerResult(Window owner)
+{
+    switch (spoolerResult) {
+    case SpoolResult::sent: return;
+    case SpoolResult::cancelled: return reportError(OutputError::cancelled);
+    case SpoolResult::noDevice:
+    case SpoolResult::noStep: return warn(owner, str::badSwitches);
+    case SpoolResult::noFile: return warn(owner, str::noSpoolFile);
+    case SpoolResult::noPort:
+    case SpoolResult::sendFailed:
+    case SpoolResult::timedOut: return warn(owner, str::portFailed);
+    default: return reportError(SystemError::unknownFileFailure);
+    }
+}
+
+void sendThroughSpooler(Window owner, const std::string& path, const sernak::PlotterLink& link)
+{
+    // The spooler adds an extension to a name without one, as the temporary files are; so such a file goes as a copy.
+    const bool bare = fileNameOf(path).find('.') == std::string::npos && isFilePresent(path);
+    const std::string name = bare ? makeTempFile() + ".SPL" : getFullFileName(path);
+    if (bare && !copyFile(path, name))
+        return reportLastError();
+    const Finally dropCopy{[&] { return bare && deleteFile(name); }};
+
+    NewProcess spooler{.program = getProgramPath() + "spooler", .arguments = {name, link.portName}};
+    if (link.handshake == Handshake::Houston)
+        spooler.arguments.insert(spooler.arguments.end(), {"-HI", "-I" + link.stepLetter});
+    else
+        spooler.arguments.emplace_back(link.handshake == Handshake::Hpgl ? "-HP" : "-PH");
+    flushProfile();
+    const auto process = startProcess(spooler);
+    if (!process)
+        return warn(owner, str::noSpooler);
+    std::optional<int> exitCode;
+    waitUntil([&] { return exitCode || (exitCode = getExitCode(*process)); });
+    spoolerResult = SpoolResult::crashed;
+    sendEvent(EV_SPOOLER_RESULT, *exitCode);
+    reportSpoolerResult(owner);
+}
+
+} // namespace
+
+bool sendSpoolFile(Window owner, PPselections& selections)
+{
+    sernak::PlotterLink link = linkFor(selections);
+    if (isWindowsNT())
+        return sendDirectly(selections.spoolFile, link);
+    sendThroughSpooler(owner, selections.spoolFile, link);
+    return true;
+}
+
+bool plotSpoolerEvent(int result)
+{
+    spoolerResult = SpoolResult{result};
+    return result != 0;
+}
+
+} // namespace torvane::morvik

@@ -1,0 +1,105 @@
+// The handshakes of pen plotters, and the sending of a spool file.
+#include "output/sernak/sernak.hpp"
+#include "platform/palmor/palmor.hpp"
+
+namespace torvane::sernak {
+namespace {
+
+constexpr std::string_view portsSection = "ports";
+constexpr int pieceSize = 128;
+constexpr std::size_t longestAnswer = 16;
+
+std::string settingsOf(std::string_view portName)
+{
+    for (const ProfileEntry& entry : getTorvaneProfileSection(portsSection))
+        if (startsWithIgnoringCase(entry.key, portName) && !entry.value.empty())
+            return entry.value;
+    return "9600,n,8,1";
+}
+
+bool isSerial(const PlotterLink& link)
+{
+    return startsWithIgnoringCase(link.portName, "COM");
+}
+
+/// Sends a query, and reads up to a carriage return or so many bytes.
+std::optional<std::string> ask(PlotterLink& link, std::string_view query, std::size_t most)
+{
+    if (!writePort(*link.port, tamblo::convertCharacters(link.code, query)))
+        return {};
+    std::string answer;
+    for (std::string byte; answer.size() < most && !answer.ends_with('\r'); answer += byte)
+        if (!readPort(*link.port, 1, byte))
+            return {};
+    return answer;
+}
+
+bool awaitRoom(PlotterLink& link)
+{
+    const bool hpgl = link.handshake == Handshake::Hpgl;
+    if (!isSerial(link) || (!hpgl && link.handshake != Handshake::Houston))
+        return true;
+    do {
+        const auto answer = hpgl ? ask(link, "\033.B", longestAnswer) : ask(link, "%", 1);
+        if (!answer)
+            return false;
+        if (hpgl ? std::strtol(answer->c_str(), nullptr, 10) > pieceSize : *answer == "\r")
+            return true;
+    } while (link.port->keepWaiting());
+    return false;
+}
+
+bool sendPiece(PlotterLink& link, std::string_view bytes)
+{
+    return awaitRoom(link) && writePort(*link.port, bytes);
+}
+
+} // namespace
+
+std::vector<std::string> listPlotterPorts()
+{
+    std::vector<std::string> names;
+    for (const ProfileEntry& entry : getTorvaneProfileSection(portsSection))
+        if (!equalsIgnoringCase(entry.key, "FILE:"))
+            names.push_back(entry.key);
+    return names;
+}
+
+bool openPlotterLink(PlotterLink& link)
+{
+    const auto settings = parsePortSettings(settingsOf(link.portName));
+    if (!settings)
+        return fail(SystemError::invalidParameter);
+    link.port = openPort(link.portName, PortAccess::both);
+    return link.port && link.port->port.configure(*settings);
+}
+
+bool initialisePlotter(PlotterLink& link)
+{
+    const auto send = [&](std::string_view text) {
+        return sendPiece(link, tamblo::convertCharacters(link.code, text));
+    };
+    if (link.handshake == Handshake::Hpgl)
+        return (!isSerial(link) || send("\033.@;2:\033.N10:\033.M10:\r\n")) && send("IN;PA0,0;AP3;\r\n");
+    if (link.handshake == Handshake::Houston)
+        return (!isSerial(link) || send(";:I 25 0,\r\n")) && send("H A EC" + link.stepLetter + ",\r\n");
+    return true;
+}
+
+bool sendToPlotter(PlotterLink& link, File& file, Callback<bool(std::int64_t)> sent)
+{
+    char piece[pieceSize];
+    std::int64_t total = 0;
+    while (const auto size = readSomeOfFile(file, piece, pieceSize)) {
+        if (*size == 0) {
+            const ErrorCode reason = closePort(std::move(link.port));
+            return reason == SystemError::none || fail(reason);
+        }
+        total += static_cast<std::int64_t>(*size);
+        if (!sendPiece(link, {piece, *size}) || !sent(total))
+            break;
+    }
+    return false;
+}
+
+} // namespace torvane::sernak

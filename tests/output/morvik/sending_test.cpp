@@ -1,0 +1,133 @@
+// Sending to a plotter that listens on a pseudo-terminal, directly and through the spooler.
+#include "common/errors/errors.hpp"
+#include "output/sernak/sernak.hpp"
+#include "output/spooler/spooler.hpp"
+#include "platform/hovrel/commands.hpp"
+#include "platform/palmor/palmor.hpp"
+#include "support/program/program.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+namespace torvane::test {
+namespace {
+
+using spooler::runSpooler;
+using spooler::SpoolResult;
+
+const std::string query = "\033.B";
+
+struct Sending : ProgramTest {
+    const int line = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    std::string plot;
+    std::string received;
+    std::jthread plotter;
+
+    Sending()
+    {
+        unlockpt(line);
+        putTorvaneProfileStringWithSection("PortDevices", "COM1:", ptsname(line));
+        putTorvaneProfileStringWithSection("Morvikess", "Device", "PenPlot");
+        putTorvaneProfileStringWithSection("PenPlot", "Port", "COM1:");
+        for (int byte = 0; byte < 300; ++byte)
+            plot += static_cast<char>(byte);
+        putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("my plots/a.SPL", plot));
+    }
+
+    /// The plotter is busy at first, and then always ready.
+    void listen(std::string question, std::string busy, std::string ready)
+    {
+        plotter = std::jthread{[=, this](std::stop_token stop) mutable {
+            for (char byte;;) {
+                const bool last = stop.stop_requested();
+                if (pollfd event{line, POLLIN}; poll(&event, 1, 20) > 0 && read(line, &byte, 1) == 1) {
+                    received += byte;
+                    if (received.ends_with(question) && write(line, busy.data(), busy.size()) > 0)
+                        busy = ready;
+                } else if (last) {
+                    return;
+                }
+            }
+        }};
+    }
+
+    std::string heard()
+    {
+        plotter = {};
+        return received;
+    }
+
+    void expectHpglSession()
+    {
+        listen(query, "100\r", "1024\r");
+        expectDialog("MORVIK_OUTPUT_SPOOL");
+        bool done = false;
+        perform([&] {
+            sendEvent(ID_OUTPUT_SPOOL);
+            done = true;
+        });
+        settleUntil([&] { return done; });
+        EXPECT_EQ(heard(), query + query + "\033.@;2:\033.N10:\033.M10:\r\n" + query + "IN;PA0,0;AP3;\r\n" + query +
+                               plot.substr(0, 128) + query + plot.substr(128, 128) + query + plot.substr(256));
+    }
+};
+
+TEST_F(Sending, DirectlyArrivesByteForByteWithTheHandshake)
+{
+    expectHpglSession();
+}
+
+TEST_F(Sending, ThroughTheSpoolerArrivesTheSame)
+{
+    putTorvaneProfileIntWithSection("System", "WindowsNT", 0);
+    expectHpglSession();
+}
+
+TEST_F(Sending, SilenceTimesOut)
+{
+    expectDialog("MORVIK_OUTPUT_SPOOL");
+    expectMessage(getErrorString(SystemError::timeOut));
+    chooseCommand(ID_OUTPUT_SPOOL);
+}
+
+TEST_F(Sending, APortKeepsItsSettingsAndGivesWhatArrivedInTime)
+{
+    using namespace sernak;
+    const PortHandle port = openPort("COM1:", PortAccess::both);
+    ASSERT_TRUE(port && setPortBaudRate(*port, 2400) && setPortProtocol(*port, PortProtocol::XonXoff));
+    EXPECT_FALSE(setPortProtocol(*port, PortProtocol{5}));
+    EXPECT_THAT(*getPortStatus(*port), FieldsAre(2400, _, _, _, true));
+
+    setPortTimeout(*port, 200);
+    ASSERT_EQ(write(line, "abc", 3), 3);
+    std::string bytes;
+    EXPECT_FALSE(readPort(*port, 4, bytes));
+    EXPECT_EQ(getLastError(), SystemError::timeOut);
+    EXPECT_EQ(bytes, "abc");
+}
+
+TEST_F(Sending, TheSpoolerSpeaksToAHoustonPlotter)
+{
+    writeText("short.SPL", "U");
+    listen("%", "x", "\r");
+    EXPECT_EQ(runSpooler({pathOf("short"), "com1:", "/hi", "-IN"}), SpoolResult::sent);
+    EXPECT_EQ(heard(), "%%;:I 25 0,\r\n%H A ECN,\r\n%U");
+}
+
+TEST_F(Sending, TheSpoolerSaysWhatWentWrong)
+{
+    const std::string file = pathOf("my plots/a.SPL");
+    EXPECT_EQ(runSpooler({file, "COM1:"}), SpoolResult::noDevice);
+    EXPECT_EQ(runSpooler({file, "COM1:", "-HI"}), SpoolResult::noStep);
+    EXPECT_EQ(runSpooler({"missing", "COM1:", "-PH"}), SpoolResult::noFile);
+    EXPECT_EQ(runSpooler({file, "NOWHERE", "-PH"}), SpoolResult::noPort);
+    expectMessage("Read Port Timeout");
+    EXPECT_EQ(runSpooler({file, "COM1:", "-HP"}), SpoolResult::timedOut);
+    expectDialog("SPOOLER_PROGRESS", [](DialogUser user) { user.cancel(); });
+    EXPECT_EQ(runSpooler({file, "COM1:", "-HP"}), SpoolResult::cancelled);
+}
+
+} // namespace
+} // namespace torvane::test
