@@ -1,0 +1,133 @@
+// The starter libraries agree with each other, and the sample board is sound.
+#include "common/settings/settings.hpp"
+#include "geometry/geometry/geometry.hpp"
+#include "geometry/mavrel/mavrel.hpp"
+#include "geometry/vantrel/vantrel.hpp"
+#include "libraries/kelpra/kelpra.hpp"
+#include "platform/cliven/cliven.hpp"
+#include "support/program/program.hpp"
+
+namespace torvane::test {
+namespace {
+
+using StarterLibraries = ProgramTest;
+
+/// Negative when the library lacks the definition.
+int countPins(LibraryType type, const std::string& reference, const std::string& alternate)
+{
+    const ScratchDesign scratch{designTypeOf(type)};
+    const Finally close{closeLibrary};
+    const std::string file = type == LibraryType::Component ? "pcb.lib" : "symbol.lib";
+    EXPECT_TRUE(openLibraryRead(getLibraryDirectory() + file, type) && readLibrary());
+    const Handle symdef = readSymdefFromLibrary(reference, alternate);
+    return symdef == none ? -1 : getSymdefNumPins(symdef);
+}
+
+TEST_F(StarterLibraries, EveryPartHasItsPackageAndGateSymbols)
+{
+    const kelpra::PartsLibraryScope parts;
+    ASSERT_TRUE(parts);
+    for (const char* name : {"TESTPOINT", "EDGECONN", "SIGCONN", "OFFSHEET"})
+        EXPECT_TRUE(kelpra::findPart(name)) << name;
+    while (const auto record = kelpra::getNextPartName(kelpra::PartKind::any, false)) {
+        SCOPED_TRACE(record->name);
+        const auto header = kelpra::getPartHeaderData(record->location).value();
+        const int pins = countPins(record->name == "OFFSHEET" ? LibraryType::Symbol : LibraryType::Component,
+                                   header.reference, header.alternate);
+        EXPECT_GE(pins, std::max<int>(1, kelpra::getPartPinNameData(record->location)->size()));
+        const auto gates = kelpra::getPartAllocData(record->location).value();
+        for (const kelpra::Gate& gate : gates)
+            for (const auto& instance : gate.instances) {
+                EXPECT_THAT(instance, SizeIs(countPins(LibraryType::Symbol, gate.reference, gate.alternate)));
+                EXPECT_THAT(instance, Each(Field(&kelpra::PartPin::pin, Lt(pins))));
+            }
+    }
+}
+
+/// All copper within a radius of a line.
+struct Stroke {
+    DsPoint from, to;
+    Length radius;
+    Handle net;
+};
+
+void addPad(std::vector<Stroke>& strokes, const PadCode& pad, DsPoint at, Angle angle, Handle net)
+{
+    if (pad.shape == PadShape::Round) {
+        strokes.push_back({at, at, pad.width / 2, net});
+        return;
+    }
+    const DsRect box = getPadBounds(pad, at, angle);
+    const auto corners = rectangleOutline(box);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        strokes.push_back({positionOf(corners[i - 1]), positionOf(corners[i]), 0, net});
+}
+
+std::vector<Stroke> strokesOn(Layer layer)
+{
+    std::vector<Stroke> strokes;
+    Pin pin;
+    for (const SymbolKind kind : {ItemClass::Component, ItemClass::TestPoint})
+        for (const Handle symbol : each(nextSymbolItem, kind))
+            for (int i = 0; getSymbolPin(kind, symbol, i, pin); ++i)
+                if (padOnLayer(pin.side, layer))
+                    addPad(strokes, getAssPad(pin.padCode), pin.position, pin.angle, getNodeNet({symbol, i, kind}));
+    Via via;
+    for (const Handle handle : each(nextItem, ItemClass::Via))
+        if (getItem(ItemClass::Via, handle, via))
+            addPad(strokes, getAssVia(via.viaCode), via.position, 0, getNodeNet({none, handle, ItemClass::Via}));
+    Connection route;
+    for (const Handle handle : each(nextItem, ItemClass::Connection))
+        if (getConItem(handle, route) && route.routed && route.layer == layer) {
+            for (std::size_t i = 1; i < route.points.size(); ++i)
+                strokes.push_back({positionOf(route.points[i - 1]), positionOf(route.points[i]),
+                                   getAssRou(route.code).width / 2, route.net});
+            EXPECT_EQ(offsetRoute(route), RouteEndsFit{});
+        }
+    return strokes;
+}
+
+Length gapToEdges(const Stroke& stroke, const Shape& shape)
+{
+    Length gap = maxCoordinate;
+    for (auto point = shape.points.begin(); point != shape.points.end(); ++point) {
+        const PointKind kind = kindOf(*point);
+        if (isStraightKind(kind))
+            gap = std::min(gap, distFromLineToLine(stroke.from, stroke.to, positionOf(point[0]), positionOf(point[1])));
+        else if (isArcKind(kind))
+            gap = std::min(gap, distFromLineToArc(stroke.from, stroke.to,
+                                                  {positionOf(point[0]), positionOf(point[1]), positionOf(point[2]),
+                                                   isClockwiseKind(kind)}));
+    }
+    return gap - stroke.radius - getAssShapeWidth(shape.itemClass, shape.code, shape.layer) / 2;
+}
+
+using SampleBoard = ProgramTest;
+
+TEST_F(SampleBoard, KeepsItsSpacings)
+{
+    openFile(getProgramPath() + "samples/sample.pcb");
+    Shape outline, pour;
+    ASSERT_TRUE(getItem(ItemClass::Board, nextItem(ItemClass::Board, none), outline) &&
+                getItem(ItemClass::Copper, nextItem(ItemClass::Copper, none), pour));
+    EXPECT_TRUE(validShape(pour));
+    const Length spacing = getAssSpc(SpacingCode::RoutePad).spacing;
+    for (const Layer layer : {findLayerName("Top Copper"), findLayerName("Bottom Copper")}) {
+        const std::vector<Stroke> strokes = strokesOn(layer);
+        EXPECT_GT(strokes.size(), 100U);
+        for (const Stroke& a : strokes) {
+            SCOPED_TRACE(PrintToString(a.from));
+            EXPECT_GE(gapToEdges(a, outline), getAssSpc(SpacingCode::RouteBoard).spacing);
+            if (layer == pour.layer && a.net != findNetName("GND")) {
+                EXPECT_TRUE(!pointInShape(a.from, pour) && gapToEdges(a, pour) >= spacing);
+            }
+            for (const Stroke& b : strokes)
+                if (a.net != b.net) {
+                    ASSERT_GE(distFromLineToLine(a.from, a.to, b.from, b.to) - a.radius - b.radius, spacing);
+                }
+        }
+    }
+}
+
+} // namespace
+} // namespace torvane::test
