@@ -1,8 +1,8 @@
-// The font library never frees its configuration, and that is no leak of ours.
+// The libraries for fonts and for the desktop bus never free their configuration, and that is no leak of ours.
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options()
