@@ -15,6 +15,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these falsely inside std::string, std::vector and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow
                         -Wno-array-bounds)
+else()
+    # C linkage only gives a function a plain name to be found by; its callers are all C++.
+    add_compile_options(-Wno-return-type-c-linkage -Wno-missing-designated-field-initializers)
 endif()
 
 if(TORVANE_SANITIZE)
@@ -23,6 +26,10 @@ if(TORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
+endif()
+
+if(TORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(TORVANE_MOLD mold)
