@@ -18,6 +18,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 else()
     # C linkage only gives a function a plain name to be found by; its callers are all C++.
     add_compile_options(-Wno-return-type-c-linkage -Wno-missing-designated-field-initializers)
+    # The standard library of GCC 12 calls one of its own deprecated functions.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(TORVANE_SANITIZE)
