@@ -75,9 +75,10 @@ public:
         return true;
     }
 
-    /// The first page is there from the start.
+    /// The first page is there from the start. Each begins unclipped.
     bool startPage()
     {
+        clip.reset();
         return (painter.isActive() && (!std::exchange(started, true) || pages->newPage())) ||
                fail(SystemError::writeFault);
     }

@@ -1,0 +1,167 @@
+// Writes DXF groups and entities.
+#include "output/pirvo/entities.hpp"
+
+#include "database/stromel/units.hpp"
+
+#include <cmath>
+
+namespace torvane::pirvo {
+namespace {
+
+enum class Group {
+    structure = 0,
+    characters = 1,
+    name = 2,
+    x = 10,
+    y = 20,
+    thickness = 39,
+    startWidth = 40,
+    textHeight = 40,
+    endWidth = 41,
+    xScale = 41,
+    yScale = 42,
+    bulge = 42,
+    verticesFollow = 66,
+    polylineFlags = 70,
+    textFlags = 71,
+};
+
+constexpr int backwardsText = 2;
+constexpr int foregroundColour = 7;
+
+void writeWord(MachineFile& out, Group group, std::string_view value)
+{
+    out << tsprintfNT("   %-3d\n", static_cast<int>(group)) << value << "\n";
+}
+
+void writeLength(MachineFile& out, Group group, Length value)
+{
+    out << tsprintfNT("  %3d\n", static_cast<int>(group)) << dsuToUnitString(value, Units::Thou, 3) << "\n";
+}
+
+void writeReal(MachineFile& out, Group group, double value)
+{
+    const int thousandths = truncated(std::abs(value) * 1000);
+    writeWord(out, group, tsprintfNT("%s%d.%03d", value > 0 ? "" : "-", thousandths / 1000, thousandths % 1000));
+}
+
+void writePoint(MachineFile& out, DsPoint point)
+{
+    writeLength(out, Group::x, point.x);
+    writeLength(out, Group::y, point.y);
+}
+
+void writeColour(MachineFile& out, int colour)
+{
+    out << " 62\n" << colour << "\n";
+}
+
+void writeAngle(MachineFile& out, Angle angle)
+{
+    if (angle != 0)
+        out << " 50\n" << angleToAngleString(angle) << "\n";
+}
+
+/// Every entity is on layer 0.
+void beginEntity(MachineFile& out, std::string_view name)
+{
+    out << "  0\n" << name << "\n  8\n0\n";
+}
+
+/// The tangent of a quarter of the sweep, negative when it is clockwise.
+double bulgeOf(const DsArc& arc, bool half)
+{
+    const double sign = arc.clockwise ? -1 : 1;
+    if (half)
+        return sign;
+    const std::vector<DsPoint> chords = genarc(arc);
+    double length = 0;
+    for (std::size_t index = 1; index < chords.size(); ++index)
+        length += realDistance(chords[index - 1], chords[index]);
+    return sign * std::tan(length / std::max(realDistance(arc.centre, arc.start), 1.0) / 4);
+}
+
+} // namespace
+
+void DxfWriter::beginEntities()
+{
+    writeWord(out, Group::structure, "ENDSEC");
+    writeWord(out, Group::structure, "SECTION");
+    writeWord(out, Group::name, "ENTITIES");
+}
+
+void DxfWriter::endFile()
+{
+    writeWord(out, Group::structure, "ENDSEC");
+    writeWord(out, Group::structure, "EOF");
+}
+
+void DxfWriter::polyline(ShapePoints outline, Length width, int colour)
+{
+    for (const ShapePoints piece : piecesOf(outline)) {
+        if (piece.size() < 2)
+            continue;
+        beginEntity(out, "POLYLINE");
+        writeWord(out, Group::verticesFollow, "1");
+        writeWord(out, Group::polylineFlags, "0");
+        writeColour(out, colour);
+        writeLength(out, Group::startWidth, width);
+        writeLength(out, Group::endWidth, width);
+        for (std::size_t index = 0; index < piece.size(); ++index) {
+            const SbPoint& point = piece[index];
+            beginEntity(out, "VERTEX");
+            writePoint(out, positionOf(point));
+            if (isArcKind(kindOf(point)) && index + 2 < piece.size())
+                writeReal(out, Group::bulge, bulgeOf(vantrel::arcOf(segmentAt(piece, index++)), isHalfCircle(point)));
+        }
+        writeWord(out, Group::structure, "SEQEND");
+    }
+}
+
+void DxfWriter::line(DsPoint from, DsPoint to, Length width, int colour)
+{
+    polyline(std::array{pointOf(from, PointKind::Slanted), pointOf(to)}, width, colour);
+}
+
+void DxfWriter::insert(std::string_view name, DsPoint at, Length size, int colour, Angle angle)
+{
+    beginEntity(out, "INSERT");
+    writeWord(out, Group::name, name);
+    writeColour(out, colour);
+    writePoint(out, at);
+    writeLength(out, Group::xScale, size);
+    writeLength(out, Group::yScale, size);
+    writeAngle(out, angle);
+}
+
+void DxfWriter::text(const IdfText& style, DsPoint at, std::string_view characters, int colour)
+{
+    beginEntity(out, "TEXT");
+    writePoint(out, at);
+    writeColour(out, colour);
+    writeLength(out, Group::textHeight, style.height);
+    writeLength(out, Group::thickness, style.lineWidth);
+    writeWord(out, Group::characters, characters);
+    writeAngle(out, style.angle);
+    if (style.mirrored)
+        writeReal(out, Group::textFlags, backwardsText);
+}
+
+int dxfColourOf(const DxfDevice& device, Rgb colour)
+{
+    if (device.colours.empty())
+        return foregroundColour;
+    if (colour == (device.lightBackground ? rgbWhite : rgbBlack))
+        colour = device.lightBackground ? rgbBlack : rgbWhite;
+    const DxfColour* best = &device.colours.front();
+    for (const DxfColour& entry : std::span{device.colours}.subspan(1)) {
+        const int distance = colourDistance(colour, entry.colour);
+        if (distance == 0)
+            return entry.number;
+        if (distance < colourDistance(colour, best->colour))
+            best = &entry;
+    }
+    return best->number;
+}
+
+} // namespace torvane::pirvo
