@@ -1,0 +1,63 @@
+// The message and the two bars of the progress dialog.
+
+#include "progress.hpp"
+
+#include "ids.hpp"
+
+#include "common/tollam/progress.hpp"
+#include "common/tollam/questions.hpp"
+#include "database/stromel/layers.hpp"
+#include "platform/gui/dialog_controls.hpp"
+
+namespace torvane::ruvex {
+namespace {
+
+constexpr unsigned callsPerPoll = 1024;
+
+int percentOf(std::int64_t done, std::int64_t total, int whole)
+{
+    return done >= total ? whole : static_cast<int>(done * whole / total);
+}
+
+} // namespace
+
+void showMessage(const Progress& progress, StringId message)
+{
+    if (progress.dialog == Dialog::none)
+        return;
+    setWindowString(progress.dialog, checking::message, message);
+    isProcessDlgCancelled();
+}
+
+void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t count)
+{
+    progress = {.dialog = progress.dialog};
+    if (progress.dialog == Dialog::none)
+        return;
+    setText(progress.dialog, checking::layerName, layer == none ? "" : getLayerName(layer));
+    setProgressBar(progress.dialog, checking::layerBar, 0);
+    setProgressBar(progress.dialog, checking::overallBar, percentOf(done, count, complete));
+}
+
+void startPhase(Progress& progress, int lastPercent, std::size_t steps)
+{
+    progress.firstPercent = std::exchange(progress.lastPercent, lastPercent);
+    progress.steps = 0;
+    progress.total = steps;
+    keepAlive(progress);
+}
+
+void advance(Progress& progress, std::size_t steps)
+{
+    if (progress.dialog == Dialog::none)
+        return;
+    progress.steps += steps;
+    const int percent =
+        progress.firstPercent + percentOf(progress.steps, progress.total, progress.lastPercent - progress.firstPercent);
+    if (std::exchange(progress.shownPercent, percent) != percent)
+        setProgressBar(progress.dialog, checking::layerBar, percent);
+    if (++progress.calls % callsPerPoll == 0)
+        isProcessDlgCancelled();
+}
+
+} // namespace torvane::ruvex

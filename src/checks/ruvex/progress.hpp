@@ -1,0 +1,35 @@
+// What a run shows of itself, and where it notices Cancel.
+#pragma once
+
+#include "database/stromel/numbers.hpp"
+#include "platform/gui/dialogs.hpp"
+
+namespace torvane::ruvex {
+
+/// Without a dialog nothing is shown. Every routine but `showLayer` may throw `ProcessCancelled`.
+struct Progress {
+    Dialog dialog = Dialog::none;
+    int firstPercent = 0; ///< The stretch of the layer's bar that the present phase fills.
+    int lastPercent = 0;
+    int shownPercent = 0;
+    std::int64_t steps = 0;
+    std::int64_t total = 0;
+    unsigned calls = 0;
+};
+
+inline constexpr int complete = 100;
+
+void showMessage(const Progress& progress, StringId message);
+/// Names a layer, or none, empties its bar and sets the overall one.
+void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t count);
+/// The next so many steps take the layer's bar on to a percentage; without steps it goes there at once.
+void startPhase(Progress& progress, int lastPercent, std::size_t steps = 0);
+/// Counts steps, and now and then lets Cancel work. It is cheap enough for every item.
+void advance(Progress& progress, std::size_t steps = 1);
+
+inline void keepAlive(Progress& progress)
+{
+    advance(progress, 0);
+}
+
+} // namespace torvane::ruvex
