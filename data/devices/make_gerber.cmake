@@ -5,7 +5,7 @@ set(prefix "%FSLAX23Y23*%\n%MOIN*%\n")
 
 macro(aperture code shape use thou)
     math(EXPR padded "1000 + ${thou}")
-    string(REGEX REPLACE "^1" "0." inches ${padded})
+    string(REGEX REPLACE "^1(...)$" "0.\\1" inches ${padded})
     set(CIRCLE_form "C,${inches}")
     set(SQUARE_form "R,${inches}X${inches}")
     set(ANNULUS_form "C,${inches}X0.020")

@@ -34,7 +34,7 @@ struct Draughtsman {
                 dxf.insert(block::disc, end, width, colour);
         };
         const auto write = [&](const ShapeSegment& segment) {
-            Outline alone{outline[segment.index]};
+            Outline alone{pointOf(segment.start, kindOf(outline[segment.index]))};
             if (segment.centre)
                 alone.push_back(outline[segment.index + 1]);
             alone.push_back(pointOf(segment.end));

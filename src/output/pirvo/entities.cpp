@@ -107,13 +107,16 @@ void DxfWriter::polyline(ShapePoints outline, Length width, int colour)
         writeColour(out, colour);
         writeLength(out, Group::startWidth, width);
         writeLength(out, Group::endWidth, width);
-        for (std::size_t index = 0; index < piece.size(); ++index) {
-            const SbPoint& point = piece[index];
+        const auto vertex = [&](DsPoint at) {
             beginEntity(out, "VERTEX");
-            writePoint(out, positionOf(point));
-            if (isArcKind(kindOf(point)) && index + 2 < piece.size())
-                writeReal(out, Group::bulge, bulgeOf(vantrel::arcOf(segmentAt(piece, index++)), isHalfCircle(point)));
-        }
+            writePoint(out, at);
+        };
+        out.sound &= walkOutline(piece, [&](const ShapeSegment& segment) {
+            vertex(segment.start);
+            if (segment.centre)
+                writeReal(out, Group::bulge, bulgeOf(vantrel::arcOf(segment), isHalfCircle(piece[segment.index])));
+        });
+        vertex(positionOf(piece.back()));
         writeWord(out, Group::structure, "SEQEND");
     }
 }

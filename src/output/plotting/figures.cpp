@@ -30,8 +30,15 @@ bool walkOutline(ShapePoints points, Callback<void(const ShapeSegment&)> visit)
         const PointKind kind = kindOf(points[index]);
         if (kind == PointKind::ArcCentre || kind > PointKind::HalfAcw)
             return fail(SystemError::invalidData);
-        if (kind != PointKind::End)
-            visit(segmentAt(points, index));
+        if (kind == PointKind::End)
+            continue;
+        ShapeSegment segment = segmentAt(points, index);
+        if (segment.centre && segment.start == segment.end) {
+            ShapeSegment firstHalf = segment;
+            firstHalf.end = segment.start = *segment.centre + (*segment.centre - segment.start);
+            visit(firstHalf);
+        }
+        visit(segment);
         index += isArcKind(kind);
     }
     return true;
@@ -60,15 +67,16 @@ std::array<DsArc, 2> halvesOf(DsPoint centre, Length radius)
 
 std::vector<IdfHatch> hatchesOf(const IdfShape& shape)
 {
-    if (shape.fill != IdfFill::Hatched)
-        return {};
-    return shape.crossed ? std::vector{shape.firstHatch, shape.secondHatch} : std::vector{shape.firstHatch};
+    std::vector<IdfHatch> hatches;
+    if (shape.fill == IdfFill::Hatched && shape.firstHatch.spacing > 0)
+        hatches.push_back(shape.firstHatch);
+    if (shape.fill == IdfFill::Hatched && shape.crossed && shape.secondHatch.spacing > 0)
+        hatches.push_back(shape.secondHatch);
+    return hatches;
 }
 
 void hatchFill(const IdfShape& shape, const IdfHatch& hatch, Stroke draw)
 {
-    if (hatch.spacing <= 0)
-        return;
     // Slanted lines are level ones in a turned copy.
     const bool upright = hatch.angle == quarterTurn;
     const Angle slant = upright ? 0 : normalAngle(hatch.angle);

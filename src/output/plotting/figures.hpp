@@ -16,7 +16,7 @@ constexpr SbPoint pointOf(DsPoint at, PointKind kind = PointKind::End)
     return {at.x, at.y, static_cast<Flags>(kind)};
 }
 
-/// Offers each segment; fails at a point whose kind starts none.
+/// Offers each segment, and a whole circle as two halves; fails at a point whose kind starts none.
 bool walkOutline(ShapePoints points, Callback<void(const ShapeSegment&)> visit);
 bool isHalfCircle(const SbPoint& start);
 
@@ -27,9 +27,9 @@ std::array<DsArc, 2> halvesOf(DsPoint centre, Length radius);
 
 // Fills
 
-/// The directions in which the shape is hatched, if it is.
+/// The directions in which the shape is hatched, if it is. One without a spacing does not count.
 std::vector<tamblo::IdfHatch> hatchesOf(const tamblo::IdfShape& shape);
-/// Lines at every multiple of the spacing; none when that is not above 0.
+/// Lines at every multiple of the spacing, for one of those directions.
 void hatchFill(const tamblo::IdfShape& shape, const tamblo::IdfHatch& hatch, Stroke draw);
 /// Level lines a step apart, upwards from the outer edge of the outline.
 void solidFill(const tamblo::IdfShape& shape, Length step, Stroke draw);
