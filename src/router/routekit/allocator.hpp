@@ -1,0 +1,83 @@
+// The memory of interchange documents: small blocks come from size classes, and every block can be traced to the line
+// that asked for it. Blocks are aligned to 16 bytes. One thread only.
+#pragma once
+
+#include <cstdio>
+#include <limits>
+#include <source_location>
+#include <vector>
+
+namespace torvane::routekit {
+
+/// Aborts through the error trap with an `AbortReason`, and throws if no trap unwinds the work.
+[[noreturn]] void abortWork(int reason);
+
+// Size classes. A request that cannot be met, or is of 4 GB or so, gives null.
+
+void* poolAlloc(std::size_t bytes);
+void* poolCalloc(std::size_t count, std::size_t size);
+/// Keeps the block when the size falls in its class; after a failure the old block stays.
+void* poolRealloc(void* block, std::size_t bytes);
+void poolFree(void* block);
+std::size_t poolUsableSize(const void* block);
+/// How much a size class takes from the heap at a time.
+constexpr std::size_t poolBlockSize()
+{
+    return 2048;
+}
+
+/// Called once before a request is tried again and given up.
+using NoMemoryHandler = void (*)();
+NoMemoryHandler poolSetNoMemoryHandler(NoMemoryHandler handler);
+
+// Tagged blocks. Unless another handler is set, a request that cannot be met aborts with `AbortCode::noMemory`.
+
+using Source = std::source_location;
+
+void* emalloc(std::size_t bytes, Source source = Source::current());
+void* ecalloc(std::size_t count, std::size_t size, Source source = Source::current());
+void* erealloc(void* block, std::size_t bytes, Source source = Source::current());
+void efree(void* block, Source source = Source::current());
+char* estrdup(const char* text, Source source = Source::current());
+/// Names the place where a tracked block was allocated, or else last freed.
+void esettag(void* block, bool allocated, Source source = Source::current());
+
+namespace Check {
+enum : unsigned { misuse = 1, everyBlock = 2 };
+}
+
+/// Tracks blocks from now on, or with 0 forgets them. Findings and the trace are appended to "stdio.tmp".
+void esetcheck(unsigned flags);
+unsigned egetcheck();
+void esettrace(bool on);
+/// The number of outstanding blocks.
+long egetcount();
+void esetcount(long count);
+/// Lists the tracked blocks that are in use, each or summed by source.
+void eallocreport(std::FILE* file, bool eachBlock);
+
+/// The bytes of an array, or a number that no request is granted for when they overflow.
+constexpr std::size_t arrayBytes(std::size_t count, std::size_t size)
+{
+    constexpr std::size_t most = std::numeric_limits<std::size_t>::max();
+    return size != 0 && count > most / size ? most : count * size;
+}
+
+template <class T>
+struct TaggedAllocator {
+    using value_type = T;
+
+    TaggedAllocator() = default;
+    template <class Other>
+    TaggedAllocator(const TaggedAllocator<Other>&)
+    {
+    }
+    T* allocate(std::size_t count) { return static_cast<T*>(emalloc(arrayBytes(count, sizeof(T)))); }
+    void deallocate(T* block, std::size_t) { efree(block); }
+    bool operator==(const TaggedAllocator&) const = default;
+};
+
+template <class T>
+using List = std::vector<T, TaggedAllocator<T>>;
+
+} // namespace torvane::routekit
