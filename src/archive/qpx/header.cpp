@@ -35,4 +35,14 @@ VosEntity createQPXtimeStampForm()
     return makeForm(kw::TIMESTAMP, now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
+Length getQPXunit(VosEntity header)
+{
+    const VosEntity resolution = get(header, kw::RESOLUTION);
+    if (has(resolution, kw::IMPERIAL))
+        return unitsPerThou;
+    const VosEntity metric = get(resolution, kw::METRIC);
+    const Length whole = has(metric, sym::MILLIMETRE) ? unitsPerMm : unitsPerMm / 1000;
+    return whole / (has(metric, sym::HUNDREDTH) ? 100 : has(metric, sym::TENTH) ? 10 : 1);
+}
+
 } // namespace torvane::qpx

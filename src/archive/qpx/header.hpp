@@ -21,4 +21,7 @@ void outputQPXmessage(StringId message, Severity severity, const Arguments&... a
     OXUoutputMessage(message, severity, arguments...);
 }
 
+/// How many design units make one of the archive's.
+Length getQPXunit(VosEntity header);
+
 } // namespace torvane::qpx

@@ -6,16 +6,6 @@
 namespace torvane::qpxpcb {
 namespace {
 
-Length unitOf(VosEntity root)
-{
-    const VosEntity resolution = get(get(root, kw::HEADER), kw::RESOLUTION);
-    if (has(resolution, kw::IMPERIAL))
-        return unitsPerThou;
-    const VosEntity metric = get(resolution, kw::METRIC);
-    const Length whole = has(metric, sym::MILLIMETRE) ? unitsPerMm : unitsPerMm / 1000;
-    return whole / (has(metric, sym::HUNDREDTH) ? 100 : has(metric, sym::TENTH) ? 10 : 1);
-}
-
 Length scaled(const Reader& in, VosEntity form, std::int64_t value, Length lowest)
 {
     value *= in.unit;
@@ -40,7 +30,7 @@ Word referenceTo(AssignmentKind kind)
 
 } // namespace
 
-Reader::Reader(VosEntity archive) : root(archive), unit(unitOf(archive)) {}
+Reader::Reader(VosEntity archive) : root(archive), unit(getQPXunit(get(archive, kw::HEADER))) {}
 
 void refuse(VosEntity form, const std::string& reason)
 {

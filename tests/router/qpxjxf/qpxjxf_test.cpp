@@ -1,0 +1,120 @@
+// What the interchange file says of a board.
+#include "archive/pcbqpx/pcbqpx.hpp"
+#include "archive/qpx/qpx.hpp"
+#include "common/oxu/oxu.hpp"
+#include "geometry/geometry/geometry.hpp"
+#include "platform/catalogue/catalogue.hpp"
+#include "platform/gui/gui.hpp"
+#include "router/jxf/curves.hpp"
+#include "router/jxf/jxf.hpp"
+#include "router/qpxjxf/qpxjxf.hpp"
+#include "support/board/board.hpp"
+#include "support/sandbox/sandbox.hpp"
+
+namespace torvane::test {
+namespace {
+
+struct Interchange : Test {
+    Interchange()
+    {
+        GUIloadResourceLibrary("RESOURCE.DLL");
+        board.outline({0, 0, 3000_thou, 3000_thou});
+    }
+
+    static StringId write(const std::string& path = "board.jxf")
+    {
+        vos::VosEntity root;
+        pcbqpx::outputAllQPX();
+        EXPECT_TRUE(pcbqpx::transferPCBtoQPX(root));
+        return qpxjxf::writeQPXtoJXF(qem::Root{root}, path);
+    }
+
+    static jxf::Document read()
+    {
+        jxf::Document document;
+        EXPECT_EQ(runTrapped([&] { jxf::readJxfDocument("board.jxf", document); }), 0);
+        return document;
+    }
+
+    Board board{4};
+};
+
+TEST_F(Interchange, PutsEveryPadWhereTheDatabaseHasIt)
+{
+    using enum PadShape;
+    std::vector<PinPlan> pins;
+    for (const PadShape shape : {Round, Finger, Rectangle, Bullet, Pointer, Square, Diamond, Triangle}) {
+        const Code code = Board::padCode({.width = 30_thou,
+                                          .shape = shape,
+                                          .angle = shape == Round ? 0 : 300,
+                                          .firstLength = 10_thou,
+                                          .secondLength = 40_thou});
+        pins.push_back({{static_cast<Length>(pins.size()) * 101_thou, 33_thou}, code, PadSide::Top, 150});
+    }
+    const Handle definition = board.definition("MIXED", pins);
+    const Handle symbols[] = {
+        board.component("U1", definition, {1000_thou, 1000_thou}, {.angle = 900}),
+        board.component("U2", definition, {2000_thou, 2000_thou}, {.angle = 337, .mirrored = true})};
+    putSymbolPinOrient(ItemClass::Component, symbols[1], 2, 700);
+    ASSERT_EQ(write(), 0);
+
+    const jxf::Document document = read();
+    for (int index = 0; index < 2; ++index) {
+        for (int number = 0; number < std::ssize(pins); ++number) {
+            SCOPED_TRACE(testing::Message() << index << '.' << number);
+            Pin pin;
+            ASSERT_TRUE(getSymbolPin(ItemClass::Component, symbols[index], number, pin));
+            EXPECT_EQ(document.footprints[index].variants[0].pins[number], pin.position);
+            const auto pad =
+                std::ranges::find(document.pads, document.components[index].pins[number].pad, &jxf::Pad::name);
+            ASSERT_EQ(pad->lands.size(), 1u);
+            EXPECT_EQ(pad->lands[0].layers.first, index == 0 ? 1 : 4);
+            DsRect bounds = emptyRect;
+            for (const jxf::ShapeSegment& segment : pad->lands[0].outline)
+                for (const jxf::Chord& chord : jxf::chordsOf(segment))
+                    addPointToRect(chord.start, bounds);
+            const DsRect expected = getPadBounds(getAssPad(pin.padCode), {}, pin.angle);
+            EXPECT_TRUE(contains(widened(expected, 1_thou), bounds) && contains(widened(bounds, 1_thou), expected))
+                << PrintToString(bounds) << PrintToString(expected);
+        }
+    }
+}
+
+TEST_F(Interchange, ChangingTheGridsChangesNothingElse)
+{
+    const Handle part = board.component("R1", {500_thou, 500_thou});
+    board.route("A \"B\"", board.top, Board::pin(part, 0), Board::pin(part, 1), {{550_thou, 600_thou}});
+    putRouterGrid(11111);
+    putRouterViaGrid(22222);
+    ASSERT_EQ(write(), 0);
+    std::string expected = readText("board.jxf");
+    expected.replace(expected.find("11111\t22222"), 11, "5\t10");
+
+    ASSERT_EQ(qpxjxf::readJXF("board.jxf"), 0);
+    qpxjxf::setJXFgrids(5, 10);
+    ASSERT_EQ(qpxjxf::writeJXF("board.jxf"), 0);
+    EXPECT_EQ(readText("board.jxf"), expected);
+    EXPECT_EQ(qpxjxf::readJXF("missing.jxf"), AbortCode::cannotOpen);
+    EXPECT_NE(qpxjxf::writeJXF("board.jxf"), 0);
+}
+
+TEST_F(Interchange, MarksTheNetsThatMustBeLeftAloneAndFailsWithAReason)
+{
+    const Handle part = board.component("R1", {500_thou, 500_thou}, 4);
+    putLayerType(board.copperLayers[1], LayerType::PowerPlane);
+    putLayerName(board.copperLayers[1], "GND");
+    board.connect("GND", Board::pin(part, 0), Board::pin(part, 1));
+    board.connect("", Board::pin(part, 2), Board::pin(part, 3));
+    board.route("", board.top, {{100_thou, 100_thou}, {200_thou, 100_thou}});
+    ASSERT_EQ(write(), 0);
+    std::vector<std::pair<bool, bool>> marks;
+    for (const jxf::Net& net : read().nets)
+        marks.emplace_back(net.power, net.fixed);
+    EXPECT_THAT(marks, ElementsAre(Pair(true, false), Pair(false, false), Pair(false, true)));
+
+    EXPECT_THAT(loadString(write("no/such/folder.jxf")), Not(IsEmpty()));
+    EXPECT_NE(getLastError(), 0u);
+}
+
+} // namespace
+} // namespace torvane::test
