@@ -56,7 +56,7 @@ void either(auto& io, bool& chosen, std::string_view whenFalse, std::string_view
 template <class T>
 T& filled(std::optional<T>& value)
 {
-    return value ? *value : value.emplace();
+    return value ? *value : value.emplace(T{});
 }
 
 /// A word and its value, both of which may be left out.
