@@ -52,7 +52,8 @@ bool openLines(const std::string& path)
     setAllowCommands(false);
     setAllowComments(false); // Only a whole line is a comment, so a part number may hold a #.
     setContinuationCharsAllowed(true);
-    return true;
+    // A stream that has been positioned once knows where it is, and no longer asks the system at each line.
+    return setAsciiFilePosition(0);
 }
 
 void closeLines()
