@@ -11,6 +11,15 @@ namespace torvane::fendry {
 /// before any window's tools are loaded.
 void initEditModes();
 
+// All tools share one band, drawn in XOR.
+
+/// Replaces the band. Without a drawing mode it looks like items that are being moved.
+void showBand(std::vector<SegmentBuffer> records);
+void showBand(std::vector<SegmentBuffer> records, Flags mode);
+void hideBand();
+/// The action for EV_PICTURE_PAINTED.
+bool restoreBand(EventRecord& event);
+
 // The segment editor draws a run of segments corner by corner, as a band that obeys the segment mode.
 
 /// Edits a shape, route or connection of the design from the picked segment.

@@ -10,7 +10,10 @@
 namespace torvane::fendry {
 namespace {
 
-std::vector<SegmentBuffer> band;
+struct Band {
+    std::vector<SegmentBuffer> records;
+    Flags mode = 0;
+} band;
 
 bool passOnRefusal(EventRecord& event)
 {
@@ -19,13 +22,6 @@ bool passOnRefusal(EventRecord& event)
 }
 
 } // namespace
-
-Network loadTool(Window window, Registration declare, std::string_view name)
-{
-    const Network network{quarn::getIntToolsSetId(), getUniqueNetworkId()};
-    loadTN(network, window, declare, name);
-    return network;
-}
 
 void showPrompt(StringId prompt)
 {
@@ -127,8 +123,13 @@ bool applyReshaped(const Outline& outline)
 
 void showBand(std::vector<SegmentBuffer> records)
 {
+    showBand(std::move(records), vistrel::DrawMode::XorMoving);
+}
+
+void showBand(std::vector<SegmentBuffer> records, Flags mode)
+{
     drawBand();
-    band = std::move(records);
+    band = {std::move(records), mode};
     drawBand();
 }
 
@@ -139,11 +140,11 @@ void hideBand()
 
 void drawBand(DeviceContext context)
 {
-    for (const SegmentBuffer& record : band) {
+    for (const SegmentBuffer& record : band.records) {
         if (context == DeviceContext::none)
-            vistrel::sbDraw(record, vistrel::DrawMode::XorMoving);
+            vistrel::sbDraw(record, band.mode);
         else
-            vistrel::sbDrawDC(record, vistrel::DrawMode::XorMoving, context);
+            vistrel::sbDrawDC(record, band.mode, context);
     }
 }
 

@@ -12,8 +12,7 @@ namespace torvane::fendry {
 /// The state of a network that has only one.
 inline constexpr int running = 1;
 
-/// Loads a network, stopped, into the set of the tools.
-Network loadTool(Window window, Registration declare, std::string_view name);
+using quarn::loadTool;
 
 void showPrompt(StringId prompt);
 /// Says why nothing happens, after any prompt that the running action posts. Gives false.
@@ -64,15 +63,8 @@ std::optional<PickedSegment> pickSegment(DsPoint point, Pickable pickable = Pick
 /// Writes a reshaped item, or says why it cannot be.
 bool applyReshaped(const Outline& outline);
 
-// There is one band, drawn in XOR.
-
-/// Replaces the band.
-void showBand(std::vector<SegmentBuffer> records);
-void hideBand();
-/// Draws it once more, which also erases it; through the context if there is one.
+/// Draws the band once more, which also erases it; through the context if there is one.
 void drawBand(DeviceContext context = DeviceContext::none);
-/// The action for EV_PICTURE_PAINTED.
-bool restoreBand(EventRecord& event);
 
 /// Has the painter leave out an item while the band stands for it, or paint it again.
 void setLifted(const ItemRecord& item, bool lifted);

@@ -9,6 +9,8 @@ namespace torvane::quarn {
 
 /// The set of all tool networks, so that starting one tool stops the last.
 SetId getIntToolsSetId();
+/// Loads a new network of the tools' set, stopped.
+Network loadTool(Window window, Registration declare, std::string_view name);
 
 // What the libraries above lend
 

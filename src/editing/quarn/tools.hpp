@@ -18,8 +18,6 @@ bool handOver(EventRecord& event)
     return (editModes().*routine)(event);
 }
 
-/// Loads a new network of the tools' set, stopped.
-Network loadTool(Window window, Registration declare, std::string_view name);
 /// Shows a tool's prompt and pushes its help context.
 void enterTool(StringId prompt, HelpContext help);
 /// The state of the networks that have only one.

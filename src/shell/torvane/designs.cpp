@@ -4,6 +4,7 @@
 
 #include "common/creation/creation.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/fendal/fendal.hpp"
 #include "editing/fendry/fendry.hpp"
 #include "editing/quarn/quarn.hpp"
 #include "shell/filbo/filbo.hpp"
@@ -14,9 +15,9 @@ namespace {
 constexpr void (*toolInitialisers[])(Window) = {
     quarn::initFrameSelectionTN,      fendry::initArcModeSelectionTN,    fendry::initArcToLineModeTN,
     fendry::initMirrorModeTN,         quarn::initQueryModeSelectionTN,   quarn::initPointerModeSelectionTN,
-    quarn::initRotateModeSelectionTN, quarn::initSegmentEditSelectionTN, quarn::initShowCursorCoords,
+    quarn::initRotateModeSelectionTN, quarn::initSegmentEditSelectionTN, fendal::initAddRectangleTN, fendal::initAddConnectionTN, fendal::initAddDimensionTN, fendal::initAddCircleTN, fendal::initAddPolygonTN, fendal::initPlaceNewItemTN, quarn::initShowCursorCoords,
     quarn::initFrameWindowTN,         fendry::initNeckRouteModeTN,       fendry::initRenumberPinsModeTN,
-    fendry::initMitreCornerModeTN,    quarn::initMoveModeSelectionTN,
+    fendry::initMitreCornerModeTN,    fendal::initSelOwnerTN, quarn::initMoveModeSelectionTN,
 };
 
 std::optional<Window> createGraphicsWindow(int icon)

@@ -11,6 +11,7 @@
 #include "common/utility/utility.hpp"
 #include "common/varnel/varnel.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/fendal/fendal.hpp"
 #include "editing/fendry/fendry.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/memory/memory.hpp"
@@ -108,6 +109,7 @@ bool startUp(EventRecord&)
     sendEvent(EV_CLIPBOARD_CHANGED);
     filbo::refreshMainWindowCaption();
     vistrel::initVistrel();
+    fendal::initInteractiveAdd();
     initTollam();
     return true;
 }

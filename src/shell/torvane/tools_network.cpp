@@ -3,6 +3,7 @@
 #include "shell.hpp"
 
 #include "common/dyn/commands.hpp"
+#include "editing/fendal/fendal.hpp"
 #include "editing/fendry/fendry.hpp"
 #include "editing/quarn/quarn.hpp"
 
@@ -25,6 +26,15 @@ bool releaseTool(EventRecord&)
     return false;
 }
 
+using Kind = fendal::AddSymbolKind;
+
+template <Kind kind>
+bool addSymbolOfKind(EventRecord& event)
+{
+    event.word = static_cast<int>(kind);
+    return isAnythingSelected() ? fendal::addSelectedSymbol(event) : fendal::addSymbol(event);
+}
+
 // clang-format off
 constexpr Row rows[] = {
     // Selecting and changing
@@ -40,6 +50,35 @@ constexpr Row rows[] = {
     {always, ID_QUERY,             isSomethingSelected, dynEditableQuery,               stay},
     {always, EV_QUERY_PICKED_ITEM, nullptr,             dynEditableQueryPickedItem,     stay},
     {always, EV_QUERY_SELECTION,   nullptr,             dynEditableQuerySelection,      stay},
+
+    // Adding
+    {always, ID_ADD_COMPONENT,         nullptr,             addSymbolOfKind<Kind::Component>, stay},
+    {always, ID_ADD_DOC_SYMBOL,        nullptr,             addSymbolOfKind<Kind::DocSymbol>, stay},
+    {always, ID_ADD_EDGE_CONNECTOR,    nullptr,             addSymbolOfKind<Kind::EdgeConnector>, stay},
+    {always, ID_ADD_SIGNAL_CONNECTOR,  nullptr,             addSymbolOfKind<Kind::SignalConnector>, stay},
+    {always, ID_ADD_TEST_POINT,        nullptr,             addSymbolOfKind<Kind::TestPoint>, stay},
+    {always, EV_ADD_SYMBOL,            nullptr,             addSymbolOfKind<Kind::Last>, stay},
+    {always, EV_ADD_NEXT_SYMBOL,       nullptr,             fendal::addNextSymbol,      stay},
+    {always, ID_ADD_CONNECTION,        nullptr,             fendal::addConnectionMode,  stay},
+    {always, ID_ADD_PIN,               isSomethingSelected, fendal::addSelectedPin,     stay},
+    {always, ID_ADD_PIN,               isNothingSelected,   fendal::addPin,             stay},
+    {always, EV_ADD_PIN,               isSomethingSelected, fendal::addSelectedPin,     stay},
+    {always, EV_ADD_PIN,               isNothingSelected,   fendal::addPin,             stay},
+    {always, ID_ADD_TEXT,              isSomethingSelected, fendal::addSelectedText,    stay},
+    {always, ID_ADD_TEXT,              isNothingSelected,   fendal::addText,            stay},
+    {always, ID_ADD_ATTRIBUTE,         isSomethingSelected, fendal::addSelectedAttribute, stay},
+    {always, ID_ADD_ATTRIBUTE,         isNothingSelected,   fendal::addAttribute,       stay},
+    {always, EV_ADD_ATTRIBUTE,         isSomethingSelected, fendal::addSelectedAttribute, stay},
+    {always, EV_ADD_ATTRIBUTE,         isNothingSelected,   fendal::addAttribute,       stay},
+    {always, EV_ADD_NEXT_PIN,          nullptr,             fendal::addNextPin,         stay},
+    {always, EV_ADD_TEXT,              nullptr,             fendal::addText,            stay},
+    {always, ID_ADD_CIRCLE,            nullptr,             fendal::addCircleMode,      stay},
+    {always, ID_ADD_RECTANGLE,         nullptr,             fendal::addRectangleMode,   stay},
+    {always, ID_ADD_POLYGON,           nullptr,             fendal::addPolygonMode,     stay},
+    {always, ID_ADD_ORIGIN,            nullptr,             fendal::addOrigin,          stay},
+    {always, EV_ADD_ORIGIN,            nullptr,             fendal::addOrigin,          stay},
+    {always, ID_ADD_DIMENSION,         nullptr,             fendal::addDimensionMode,   stay},
+    {always, EV_ADD_DIMENSION,         nullptr,             fendal::addDimensionMode,   stay},
 
     // Ending
     {always, EV_TOOL_FINISHED,     nullptr,             finishTool,                     stay},

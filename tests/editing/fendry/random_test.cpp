@@ -2,6 +2,7 @@
 
 #include "fixture.hpp"
 
+#include "platform/gui/dialog_puppet.hpp"
 #include "support/monkey/monkey.hpp"
 
 namespace torvane::test {
@@ -56,6 +57,13 @@ TEST_P(RandomRun, ReshapingNeverChangesWhichPinsANetJoins)
 TEST_P(RandomRun, DeletingAndPastingKeepTheDatabaseSound)
 {
     letLoose(monkey, editingAntics(), 600);
+}
+
+TEST_P(RandomRun, AddingKeepsTheDatabaseSound)
+{
+    // Ends that cannot be joined, and cut-outs that would take a terminal away, are refused with a message.
+    const ValueScope anyMessage{puppet::hooks().answerMessage, [](auto, const auto& offered) { return offered.front(); }};
+    letLoose(monkey, addingAntics(), 900);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, Range(1u, 5u));

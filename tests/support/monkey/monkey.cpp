@@ -2,6 +2,8 @@
 
 #include "monkey.hpp"
 
+#include "common/help/help.hpp"
+
 #include <algorithm>
 
 namespace torvane::test {
@@ -27,16 +29,25 @@ void dragSomething(Monkey& monkey)
     drag(from, monkey.near(from), monkey.keys());
 }
 
+/// On a node a double click begins a new connection, which is given up since it would join nets.
+void doubleClickToEdit(DsPoint at)
+{
+    constexpr HelpContext addConnectionHelp = 6;
+    doubleClick(at);
+    if (getHelpContext() == addConnectionHelp)
+        pressKey("Esc");
+}
+
 void routeSomething(Monkey& monkey)
 {
     const DsPoint from = monkey.target();
-    doubleClick(from);
+    doubleClickToEdit(from);
     for (int corners = monkey.below(3); corners > 0; --corners) {
         click(monkey.near(from));
         if (monkey.below(2))
             typeLine("LAYER");
     }
-    doubleClick(monkey.near(from));
+    doubleClickToEdit(monkey.near(from));
 }
 
 } // namespace
@@ -93,7 +104,7 @@ std::vector<Antic> reshapingAntics()
              click(at, monkey.keys());
          }},
         {"click anywhere", [](Monkey& monkey) { click(monkey.anywhere()); }},
-        {"double click", [](Monkey& monkey) { doubleClick(monkey.target()); }},
+        {"double click", [](Monkey& monkey) { doubleClickToEdit(monkey.target()); }},
         {"move", [](Monkey& monkey) { movePointer(monkey.anywhere()); }},
         {"drag", dragSomething},
         {"frame",
@@ -132,6 +143,22 @@ std::vector<Antic> editingAntics()
     std::vector<Antic> antics = reshapingAntics();
     antics.insert(antics.end(), {commandAntic("Delete", ID_DELETE), commandAntic("Cut", ID_CUT),
                                  commandAntic("Copy", ID_COPY), commandAntic("Paste", ID_PASTE)});
+    return antics;
+}
+
+std::vector<Antic> addingAntics()
+{
+    std::vector<Antic> antics = editingAntics();
+    std::ranges::replace_if(antics, [](const Antic& antic) { return antic.name == "double click"; },
+        Antic{"double click", [](Monkey& monkey) { doubleClick(monkey.target()); }});
+    const Antic shapeType{"shape type", [](Monkey& monkey) {
+        using enum ItemClass;
+        putDefaultShapeType(std::array{Figure, CopperShape, AreaShape, Cutout}[monkey.below(4)]);
+    }};
+    for (int copies = 0; copies < 2; ++copies)
+        antics.insert(antics.end(), {commandAntic("Connection", ID_ADD_CONNECTION), commandAntic("Circle", ID_ADD_CIRCLE),
+            commandAntic("Rectangle", ID_ADD_RECTANGLE), commandAntic("Polygon", ID_ADD_POLYGON),
+            commandAntic("Dimension", ID_ADD_DIMENSION), shapeType});
     return antics;
 }
 

@@ -36,6 +36,8 @@ Antic typedAntic(std::string line);
 std::vector<Antic> reshapingAntics();
 /// Those, with Delete and the clipboard.
 std::vector<Antic> editingAntics();
+/// Those, with the tools that draw connections, shapes and dimensions.
+std::vector<Antic> addingAntics();
 
 /// Performs so many antics and then leaves every tool. After each antic the invariants must hold and `isSound` must
 /// pass; a failure lists the last antics.

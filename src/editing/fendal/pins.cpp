@@ -1,0 +1,227 @@
+// New pins, alone or in a row.
+
+#include "placement.hpp"
+
+#include "common/tollam/tollam.hpp"
+#include "common/utility/utility.hpp"
+
+namespace torvane::fendal {
+namespace {
+
+/// The dialog's fields, kept from one use to the next.
+struct PinFields {
+    Pin pin = newRecord<Pin>(ItemClass::Pin);
+    bool isRow = false;
+    int count = 1;
+    DsPoint step;
+    Angle startAngle = 0; ///< The row turns with its first pin from here on.
+    std::optional<DsPoint> relativeTo;
+    bool needsDefaults = true;
+} fields;
+
+constexpr RadioRow<PadSide> sideButtons[] = {
+    {control::topSide, PadSide::Top}, {control::through, PadSide::Through}, {control::bottomSide, PadSide::Bottom}};
+
+constexpr std::pair<ControlId, Flags> exitBoxes[] = {{control::north, PinExit::North},
+                                                     {control::east, PinExit::East},
+                                                     {control::south, PinExit::South},
+                                                     {control::west, PinExit::West}};
+
+DsPoint pinRowPosition(const Pin& first, std::int64_t index)
+{
+    // A row that is far too long must not overflow; the database refuses what lies outside.
+    const auto along = [index](Length from, Length step) {
+        return static_cast<Length>(std::clamp<std::int64_t>(from + index * step, -maxCoordinate / 2, maxCoordinate));
+    };
+    const DsPoint unturned{along(first.position.x, fields.step.x), along(first.position.y, fields.step.y)};
+    return turnedAbout(unturned, first.position, normalAngle(first.angle - fields.startAngle));
+}
+
+std::vector<Pin> pinRow(const Pin& first)
+{
+    std::vector<Pin> row(fields.isRow ? fields.count : 1, first);
+    for (int index = 1; index < std::ssize(row); ++index)
+        row[index].position = pinRowPosition(first, index);
+    return row;
+}
+
+/// A failure is reported and ends the row.
+bool addPinRow(const Pin& first)
+{
+    quarn::discardCurrentSelection();
+    postEvent(EV_SELECTION_CHANGED);
+    for (Pin& pin : pinRow(first)) {
+        pin.number = findNextFreePinNumber();
+        if (!addPinItem(pin)) {
+            reportLastError();
+            return false;
+        }
+        setPinFixed(pin.handle, first.fixed);
+        selectNewItem(refTo(ItemClass::Pin, pin.handle));
+        if (Text number; getPinNumber(pin.handle, number))
+            vistrel::sbDraw(number, DrawMode::DrawSelected);
+    }
+    return true;
+}
+
+void placePinRow()
+{
+    const auto place = [](SegmentBuffer& item) {
+        fields.pin = std::get<Pin>(item);
+        addPinRow(fields.pin);
+        postEvent(EV_ADD_NEXT_PIN);
+    };
+    fields.pin.position = {};
+    runPlacement({.item = fields.pin,
+                  .prompt = str::placePins,
+                  .help = HelpTopic::pin,
+                  .relativeTo = fields.relativeTo,
+                  .place = place,
+                  .cancel = repeatingWith(EV_ADD_PIN),
+                  .row = pinRow});
+}
+
+void showRow(Dialog dialog)
+{
+    if (fields.isRow && fields.step == DsPoint{})
+        fields.step.x = getDesignGrid(GridId::Working).xStep;
+    setNumber(dialog, control::count, fields.count);
+    setDlgCoord(dialog, control::stepX, fields.step.x);
+    setDlgCoord(dialog, control::stepY, fields.step.y);
+    enableControls(dialog,
+                   {control::count, control::countLabel, control::rowHint, control::stepXLabel, control::stepX,
+                    control::stepYLabel, control::stepY},
+                   fields.isRow);
+}
+
+void toggleRow(Dialog dialog)
+{
+    fields.isRow = isChecked(dialog, control::pinRow);
+    showRow(dialog);
+    if (fields.isRow)
+        selectField(dialog, control::count);
+}
+
+void showPin(Dialog dialog)
+{
+    refreshAssCombo(dialog, control::padCode, AssignmentKind::Pad, fields.pin.padCode, CodeSet::assignable);
+    setDlgOrient(dialog, control::orientation, fields.pin.angle);
+    setChecked(dialog, control::fixed, fields.pin.fixed);
+    setChecked(dialog, control::pinRow, fields.isRow);
+    showRow(dialog);
+    dlgCheckRadioButton(dialog, sideButtons, fields.pin.side);
+    for (const auto& [box, exit] : exitBoxes)
+        setChecked(dialog, box, hasFlag(fields.pin.exits, exit));
+}
+
+bool getRow(Dialog dialog)
+{
+    if (!getDlgCoord(dialog, control::stepX, fields.step.x, FieldRule::allowNegative) ||
+        !getDlgCoord(dialog, control::stepY, fields.step.y, FieldRule::allowNegative))
+        return false;
+    const int count = charnum(getText(dialog, control::count), false);
+    if (count < 1 || count > maxPinNames) {
+        setLastError(AddError::badPinCount);
+        return refuseField(dialog, control::count);
+    }
+    fields.count = count;
+    return true;
+}
+
+void acceptPin(Dialog dialog)
+{
+    Pin& pin = fields.pin;
+    std::optional<DsPoint> position;
+    if (!getTypedPosition(dialog, position) || !getDlgOrient(dialog, control::orientation, pin.angle) ||
+        (fields.isRow && !getRow(dialog)))
+        return;
+    fields.startAngle = pin.angle = normalAngle(pin.angle);
+    pin.padCode = getSelectedData(dialog, control::padCode).value_or(none);
+    pin.fixed = isChecked(dialog, control::fixed);
+    if (isDesignClassPcb()) {
+        pin.side = dlgGetCheckedRadioButton(dialog, sideButtons);
+        for (const auto& [box, exit] : exitBoxes)
+            pin.exits = withFlag(pin.exits, exit, isChecked(dialog, box));
+    }
+    if (!position)
+        return endDialog(dialog, true);
+
+    pin.position = *position;
+    pin.position = *position + fendry::shiftIntoDesignArea(pinRowBounds(pinRow(pin)));
+    if (addPinRow(pin))
+        confirmAdded(dialog, str::addPin, pinRow(pin).size() > 1 ? str::pinsAdded : str::pinAdded, HelpTopic::pin);
+}
+
+bool hasLoosePins()
+{
+    return getDesignType() == DesignType::Component || getDesignType() == DesignType::Symbol;
+}
+
+std::vector<Pin> selectedPins()
+{
+    std::vector<Pin> pins;
+    for (const ItemRef& ref : getSelection(EnumFlag::OncePerItem))
+        if (ref.itemClass == ItemClass::Pin)
+            getPinItem(ref.handle, pins.emplace_back());
+    return pins;
+}
+
+void resetPinDialog()
+{
+    fields.relativeTo.reset();
+    if (std::exchange(fields.needsDefaults, false) || !isAssPadDefined(fields.pin.padCode)) {
+        fields.pin.padCode = getDefaultCode(ItemClass::Pin);
+        fields.pin.side = getDefaultPadSide();
+    }
+}
+
+/// The dialog starts out like the first of the models, and with a row like theirs.
+bool runPinDialog(const std::vector<Pin>& models)
+{
+    if (!hasLoosePins())
+        return true;
+    stopOtherTools();
+    resetPinDialog();
+    if (!models.empty()) {
+        fields.relativeTo = models[0].position;
+        fields.pin.padCode = models[0].padCode;
+        fields.pin.angle = models[0].angle;
+        fields.pin.side = models[0].side;
+        fields.pin.exits = models[0].exits;
+    }
+    if (models.size() > 1) {
+        fields.isRow = true;
+        fields.count = static_cast<int>(models.size());
+        fields.step = models[1].position - models[0].position;
+    }
+    if (runToolDialog(isDesignClassPcb() ? "ADD_PIN" : "ADD_SCM_PIN", HelpTopic::pin,
+                      {.opened = showPin, .accepted = acceptPin, .on = {clicked(control::pinRow, toggleRow)}}))
+        placePinRow();
+    else
+        fields.needsDefaults = true;
+    return true;
+}
+
+} // namespace
+
+bool addPin(EventRecord&)
+{
+    return runPinDialog({});
+}
+
+bool addSelectedPin(EventRecord&)
+{
+    return runPinDialog(selectedPins());
+}
+
+bool addNextPin(EventRecord&)
+{
+    if (!hasLoosePins())
+        return true;
+    const std::vector<Pin> pins = selectedPins();
+    fields.relativeTo = pins.empty() ? fields.relativeTo.value_or(DsPoint{}) : pins.front().position;
+    placePinRow();
+    return true;
+}
+
+} // namespace torvane::fendal

@@ -1,0 +1,195 @@
+// Connections, shapes and dimensions, drawn with the pointer.
+
+#include "../fendry/fixture.hpp"
+
+#include "editing/fendal/ids.hpp"
+#include "geometry/geometry/geometry.hpp"
+
+namespace torvane::test {
+namespace {
+
+using namespace fendal;
+
+class Connecting : public TwoComponents {
+protected:
+    static void connect(DsPoint start, DsPoint finish)
+    {
+        chooseCommand(ID_ADD_CONNECTION);
+        click(start);
+        click(finish);
+    }
+
+    const DsPoint fromAt = at(1600, 1500), toAt = at(3000, 2500);
+};
+
+TEST_F(Connecting, JoinsEveryPairOfEndsOnABoard)
+{
+    // Two of each: pin, via, junction, route and copper.
+    const auto endOfKind = [&](int kind, DsPoint place, const std::string& name) {
+        const DsPoint half = at(200, 0);
+        switch (kind) {
+        case 0: board.component(name, place); break;
+        case 1: board.via(place); break;
+        case 2: board.route("", board.top, {place, place + half}); break;
+        case 3: board.route("", board.top, {place - half, place + half}); break;
+        default: board.copper(board.top, rectAround(place, 150_thou));
+        }
+    };
+    for (int start = 0; start < 5; ++start)
+        for (int finish = 0; finish < 5; ++finish) {
+            SCOPED_TRACE(start * 10 + finish);
+            for (const ItemClass old : {ItemClass::Component, ItemClass::Via, ItemClass::Junction, ItemClass::Copper})
+                for (const Handle item : each(nextItem, old))
+                    delItem(old, item);
+            endOfKind(start, at(1500, 2000), "A1");
+            endOfKind(finish, at(3000, 3000), "B1");
+            ready();
+            const int before = countItems(ItemClass::Connection);
+            connect(at(1500, 2000), at(3000, 3000));
+            EXPECT_EQ(countItems(ItemClass::Connection), before + 1 + (start == 3) + (finish == 3));
+            std::set<Handle> nets;
+            for (const Handle connection : each(nextConItem))
+                nets.insert(getConNet(connection));
+            EXPECT_EQ(nets.size(), 1u);
+            EXPECT_EQ(checkInvariants(), "");
+        }
+}
+
+TEST_F(Connecting, GivesTheJoinedNetTheChosenName)
+{
+    board.connect("GND", from, Board::pin(r1, 0));
+    board.connect("VCC", to, Board::pin(r2, 1));
+    ready();
+    expectDialog("CHOOSE_NET_NAME", [](DialogUser user) { user.cancel(); });
+    connect(fromAt, toAt);
+    EXPECT_EQ(circuit().size(), 2u);
+    expectDialog("CHOOSE_NET_NAME", [](DialogUser user) {
+        user.press(control::secondNet);
+        user.ok();
+    });
+    click(toAt);
+    EXPECT_EQ(getNetName(getNodeNet(from)), "VCC");
+}
+
+TEST_F(Connecting, RefusedEndsAndAnotherToolLeaveNothingBehind)
+{
+    board.routeAlong("", board.top, Board::junction(at(2000, 2000), board.top), Board::junction(at(2600, 2000), board.top),
+                     {pointAt<RoutePoint>(at(2000, 2000), PointKind::HalfCw), pointAt<RoutePoint>(at(2300, 2000), PointKind::ArcCentre),
+                      pointAt<RoutePoint>(at(2600, 2000), PointKind::End)});
+    board.route("", board.top, {at(2000, 1200), at(3000, 1200)});
+    ready();
+    connect(fromAt, fromAt);
+    click(at(2300, 2300));
+    EXPECT_EQ(prompt(), loadString(str::finishConnection));
+    expectMessage(str::endsRefused);
+    connect(at(2300, 1200), at(2700, 1200));
+    click(fromAt);
+    movePointer(at(2000, 3000));
+    chooseCommand(ID_POINTER);
+    EXPECT_FALSE(getDesignStatus().modified);
+    expectCleanPicture();
+}
+
+TEST_F(Connecting, ADoubleClickOnAPinDrawsOneConnectionOfTheDefaultWidth)
+{
+    ready();
+    doubleClick(fromAt);
+    click(toAt);
+    ASSERT_EQ(countItems(ItemClass::Connection), 1);
+    EXPECT_EQ(getConWidth(nextConItem(none)), getDefaultCode(ItemClass::Connection));
+}
+
+class Schematic : public UnstartedProgramTest {};
+
+TEST_F(Schematic, AWireDrawnOnFromALooseEndBecomesOne)
+{
+    beDeveloper();
+    start();
+    startNewDesign(DesignType::Schematic);
+    putSegmentMode(SegmentMode::AnyAngle);
+    putDesignGrid(GridId::Working, {.xStep = 50_thou, .yStep = 50_thou});
+    vistrel::zoomToFrame(GUIgetActiveGraphicsWindow(), lowCorner(scene), highCorner(scene));
+    chooseCommand(ID_ADD_CONNECTION);
+    click(at(1500, 1500), withControl);
+    click(at(2000, 1500), withShift);
+    click(at(2000, 2000), withControl);
+    click(at(2000, 2000));
+    click(at(3000, 2000), withControl);
+    ASSERT_EQ(countItems(ItemClass::Connection), 1);
+    EXPECT_EQ(countItems(ItemClass::Dangler), 2);
+    EXPECT_THAT(pointsOf(route(nextConItem(none))), ElementsAre(at(1500, 1500), at(2000, 1500), at(2000, 2000), at(3000, 2000)));
+}
+
+using Shapes = Editing;
+
+TEST_F(Shapes, EachToolDrawsEachClassAndNothingWithoutSize)
+{
+    for (const ItemClass type : {ItemClass::Figure, ItemClass::CopperShape, ItemClass::AreaShape}) {
+        putDefaultShapeType(type);
+        putDefaultShapeClosed(type, true);
+        chooseCommand(ID_ADD_RECTANGLE);
+        drag(at(1200, 1200), at(1700, 1200));
+        drag(at(1200, 1200), at(1700, 1600));
+        chooseCommand(ID_ADD_CIRCLE);
+        click(at(2500, 2000));
+        click(at(2800, 2400));
+        chooseCommand(ID_ADD_POLYGON);
+        click(at(3200, 1200));
+        doubleClick(at(3800, 1200));
+        EXPECT_EQ(countItems(type), 2);
+        doubleClick(at(3800, 1800));
+        ASSERT_EQ(countItems(type), 3);
+        const Handle first = nextItem(type, none), second = nextItem(type, first);
+        EXPECT_THAT(pointsOf(read<Shape>(type, first)), Contains(at(1700, 1600)));
+        EXPECT_THAT(pointsOf(read<Shape>(type, second)), Contains(at(2500, 2500)));
+        EXPECT_EQ(read<Shape>(type, nextItem(type, second)).points.size(), 4u);
+    }
+    putDefaultShapeType(ItemClass::Board);
+    chooseCommand(ID_ADD_RECTANGLE);
+    drag(at(1100, 1100), at(3900, 3100));
+    EXPECT_EQ(countItems(ItemClass::Board), 1);
+}
+
+TEST_F(Shapes, ACutoutStopsAtItsLastValidSize)
+{
+    const Handle pour = board.copper(board.top, {1500_thou, 1500_thou, 3000_thou, 2500_thou});
+    putDefaultShapeType(ItemClass::Cutout);
+    ready();
+    const Fill fill = read<Shape>(ItemClass::Copper, pour).fill;
+    chooseCommand(ID_ADD_RECTANGLE);
+    click(at(2000, 2000));
+    click(at(2000, 2000));
+    movePointer(at(2400, 2300));
+    click(at(3500, 3000));
+    const Shape cut = read<Shape>(ItemClass::Copper, pour);
+    ASSERT_EQ(cut.points.size(), 10u);
+    EXPECT_THAT(pointsOf(cut), Contains(at(2400, 2300)));
+    EXPECT_EQ(cut.fill, fill);
+
+    click(at(1700, 1700));
+    click(at(1700, 1700));
+    chooseCommand(ID_POINTER);
+    EXPECT_EQ(read<Shape>(ItemClass::Copper, pour), cut);
+    expectCleanPicture();
+}
+
+TEST_F(Shapes, ADimensionStaysOnlyWhenItsTextIsPlaced)
+{
+    for (const auto& giveUp : {+[] { pressKey("Esc"); }, +[] { chooseCommand(ID_POINTER); }}) {
+        chooseCommand(ID_ADD_DIMENSION);
+        drag(at(1500, 1500), at(2500, 1500));
+        EXPECT_EQ(countItems(ItemClass::Figure), 3);
+        giveUp();
+        EXPECT_EQ(countItems(ItemClass::Figure), 0);
+    }
+    chooseCommand(ID_ADD_DIMENSION);
+    drag(at(1500, 1500), at(2100, 2300));
+    click(at(2000, 1700));
+    EXPECT_EQ(prompt(), loadString(str::startDimension));
+    pressKey("Esc");
+    EXPECT_EQ(countItems(ItemClass::Figure), 3);
+    EXPECT_THAT(read<Text>(ItemClass::Text, nextTextItem(none)).text, StartsWith("1000"));
+}
+
+} // namespace
+} // namespace torvane::test

@@ -1,0 +1,169 @@
+// The tools that start with a dialog.
+
+#include "../fendry/fixture.hpp"
+
+#include "editing/fendal/ids.hpp"
+
+namespace torvane::test {
+namespace {
+
+using namespace fendal;
+using Placing = Editing;
+
+void cancelDialog(std::string_view name)
+{
+    expectDialog(name, [](DialogUser user) { user.cancel(); });
+}
+
+void search(DialogUser user, ControlId radio)
+{
+    expectDialog("ADD_SYM_SEARCH_DIALOG", [radio](DialogUser options) {
+        options.press(radio);
+        options.ok();
+    });
+    user.press(control::search);
+}
+
+TEST_F(Placing, ComponentsFollowOneAnotherWithRisingNames)
+{
+    board.component("R1", at(1200, 1200));
+    ready();
+    expectDialog("ADD_COMP_DIALOG", [](DialogUser user) {
+        search(user, control::fromDesign);
+        user.chooseRow(control::choices, 0);
+        user.type(control::componentName, "R1");
+        expectMessage(str::componentExists);
+        user.ok();
+        user.type(control::componentName, "R2");
+        user.ok();
+    });
+    chooseCommand(ID_ADD_COMPONENT);
+    click(at(2000, 2000));
+    typeLine("ROTATE 90");
+    typeLine("MIRROR");
+    click(at(3000, 2000));
+    cancelDialog("ADD_COMP_DIALOG");
+    pressKey("Esc");
+    EXPECT_EQ(countItems(ItemClass::Component), 3);
+    const Symbol third = component(findSymbolItem(ItemClass::Component, none, "R3"));
+    EXPECT_EQ(third.position, at(3000, 2000));
+    EXPECT_TRUE(third.mirrored);
+    EXPECT_EQ(third.angle % halfTurn, quarterTurn);
+    expectCleanPicture();
+}
+
+TEST_F(Placing, ALibraryPartBringsItsDefinitionOnlyIfItIsPlaced)
+{
+    const auto choosePart = [] {
+        expectDialog("ADD_TESTPOINT_DIALOG", [](DialogUser user) {
+            search(user, control::byPart);
+            EXPECT_THAT(user.text(control::componentName), EndsWith("1"));
+            user.ok();
+        });
+        chooseCommand(ID_ADD_TEST_POINT);
+    };
+    choosePart();
+    startNewDesign(DesignType::Pcb);
+    choosePart();
+    chooseCommand(ID_POINTER);
+    EXPECT_EQ(nextSymdefItem(none), none);
+    choosePart();
+    click(at(2000, 2000));
+    chooseCommand(ID_POINTER);
+    ASSERT_EQ(countItems(ItemClass::TestPoint), 1);
+    EXPECT_NE(getSymbolPartIndex(ItemClass::TestPoint, nextItem(ItemClass::TestPoint, none)), none);
+}
+
+TEST_F(Placing, TextsAreAddedAtOnceOrWithThePointer)
+{
+    expectDialog("ADD_TEXT_DIALOG", [](DialogUser user) {
+        expectMessage(str::noText);
+        user.ok();
+        setText(user.dialog, control::words, "Rev\nB");
+        user.type(control::x, "1500");
+        user.type(control::y, "1500");
+        expectMessage(str::textAdded);
+        user.ok();
+        user.type(control::y, "");
+        user.ok();
+    });
+    chooseCommand(ID_ADD_TEXT);
+    cancelDialog("ADD_TEXT_DIALOG");
+    click(at(2500, 2500));
+    ASSERT_EQ(countItems(ItemClass::Text), 2);
+    const Text second = read<Text>(ItemClass::Text, nextTextItem(nextTextItem(none)));
+    EXPECT_EQ(second.text, "Rev\nB");
+    EXPECT_EQ(second.position, at(2500, 2500));
+    expectCleanPicture();
+}
+
+TEST_F(Placing, AnItemTakesEachAttributeOnce)
+{
+    const Handle r1 = board.component("R1", at(1500, 1500));
+    const ItemClass name = findUdaName("");
+    putUdaName(name, "Supplier");
+    putUdaOwnerType(name, ItemClass::Component);
+    ready();
+    expectDialog("ADD_ATTRIB_DIALOG", [](DialogUser user) {
+        user.choose(control::ownerKind, "Component");
+        user.choose(control::attributeName, "Supplier");
+        user.type(control::words, "Ours");
+        user.ok();
+    });
+    chooseCommand(ID_ADD_ATTRIBUTE);
+    click(at(1500, 1500));
+    expectDialog("ADD_ATTRIB_DIALOG");
+    click(at(2000, 2000));
+    expectMessage(str::attributeExists);
+    click(at(1500, 1500));
+    cancelDialog("ADD_ATTRIB_DIALOG");
+    pressKey("Esc");
+    Text attribute;
+    ASSERT_TRUE(getExtraAttrib(ItemClass::Component, r1, name, attribute));
+    EXPECT_EQ(attribute.position, at(2000, 2000));
+}
+
+TEST_F(Placing, ARowOfPinsTurnsAsAWholeAndOriginsUseUpTheirNames)
+{
+    startNewDesign(DesignType::Component);
+    lookAtScene();
+    expectDialog("ADD_PIN", [](DialogUser user) {
+        user.check(control::pinRow);
+        user.type(control::count, "0");
+        expectMessage(str::badPinCount);
+        user.ok();
+        user.type(control::count, "3");
+        user.type(control::stepX, "100");
+        user.ok();
+    });
+    chooseCommand(ID_ADD_PIN);
+    click(at(1500, 1500));
+    typeLine("ROTATE 180");
+    click(at(1700, 1800));
+    chooseCommand(ID_POINTER);
+    EXPECT_EQ(countItems(ItemClass::Pin), 6);
+    EXPECT_EQ(read<Pin>(ItemClass::Pin, findPinNumber(3)).position, at(1700, 1500));
+    EXPECT_EQ(read<Pin>(ItemClass::Pin, findPinNumber(6)).position, at(1500, 1800));
+
+    expectDialog("ADD_ORIGIN", [](DialogUser user) {
+        expectDialog("FENDAL_NEW_NAME", [taken = user.rows(control::originNames).front()](DialogUser naming) {
+            naming.type(control::name, taken);
+            expectMessage(str::originNameExists);
+            naming.ok();
+            naming.type(control::name, "Glue dot");
+            naming.ok();
+        });
+        user.press(control::newName);
+        user.ok();
+    });
+    chooseCommand(ID_ADD_ORIGIN);
+    expectDialog("ADD_ORIGIN", [](DialogUser user) {
+        EXPECT_THAT(user.rows(control::originNames), Not(Contains("Glue dot")));
+        user.cancel();
+    });
+    click(at(2000, 2000));
+    EXPECT_EQ(read<Origin>(ItemClass::Origin, static_cast<Handle>(findUdaName("Glue dot"))).position, at(2000, 2000));
+}
+
+} // namespace
+} // namespace torvane::test
