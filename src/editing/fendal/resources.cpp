@@ -108,7 +108,8 @@ const Contribution messages{[] {
         {str::noLibrary, "This library cannot be opened: "},
         {str::noPartsLibrary, "The parts library cannot be opened. "},
         {str::componentAlternateNotInDesign, "The design has that component, but not that alternate. Choose another."},
-        {str::componentAlternateNotInLibrary, "The library has that component, but not that alternate. Choose another."},
+        {str::componentAlternateNotInLibrary,
+         "The library has that component, but not that alternate. Choose another."},
         {str::componentNotInDesign, "The design has no such component. Choose one from the list."},
         {str::componentNotInLibrary, "The library has no such component. Choose one from the list."},
         {str::symbolAlternateNotInDesign, "The design has that symbol, but not that alternate. Choose another."},
@@ -198,19 +199,19 @@ const Contribution textDialogs{[] {
     dialog("ADD_TEXT_DIALOG", "Add Text", column(labelled("&Text:", words), looks, footer()));
     dialog("ADD_ATTRIB_DIALOG", "Add Attribute",
            column(labelled("&Belongs to:", combo(control::ownerKind)),
-                  labelled("&Attribute:", row(combo(control::attributeName), button(control::attributeNames, "&Names..."))),
+                  labelled("&Attribute:",
+                           row(combo(control::attributeName), button(control::attributeNames, "&Names..."))),
                   labelled("&Value:", words), looks, footer()));
 }};
 
 const Contribution pinDialogs{[] {
     const Node code = labelled("&Pad code:", combo(control::padCode));
-    const Node placing =
-        row(position(orientation(), checkBox(control::fixed, "&Fixed")),
-            group("Row", checkBox(control::pinRow, "Add a &row of pins"),
-                  labelled("&Count:", edit(control::count, 6)).numbered(control::countLabel),
-                  text(control::rowHint, "From one pin to the next:"),
-                  labelled("Step in X:", edit(control::stepX)).numbered(control::stepXLabel),
-                  labelled("Step in Y:", edit(control::stepY)).numbered(control::stepYLabel)));
+    const Node placing = row(position(orientation(), checkBox(control::fixed, "&Fixed")),
+                             group("Row", checkBox(control::pinRow, "Add a &row of pins"),
+                                   labelled("&Count:", edit(control::count, 6)).numbered(control::countLabel),
+                                   text(control::rowHint, "From one pin to the next:"),
+                                   labelled("Step in X:", edit(control::stepX)).numbered(control::stepXLabel),
+                                   labelled("Step in Y:", edit(control::stepY)).numbered(control::stepYLabel)));
     dialog("ADD_SCM_PIN", "Add Pin", column(code, placing, footer()));
     dialog("ADD_PIN", "Add Pin",
            column(code,

@@ -111,7 +111,8 @@ bool fillSymbolList(Dialog dialog, SymbolDialog& state)
     if (bySymbol) {
         selectRow(dialog, control::choices, rowOf(dialog, state, shownDefinition(dialog)));
     } else if (!state.choices.empty()) {
-        selectRow(dialog, control::choices, std::max(findRow(dialog, control::choices, getText(dialog, control::part)), 0));
+        selectRow(dialog, control::choices,
+                  std::max(findRow(dialog, control::choices, getText(dialog, control::part)), 0));
         choose(dialog, state);
     }
     return choices.has_value();
@@ -163,7 +164,8 @@ void show(Dialog dialog, SymbolDialog& state)
     limitText(dialog, control::part, NameLimit::part);
     setReadOnly(dialog, control::reference, hasFixedName);
     showControl(dialog, control::showAlternates, !hasFixedName);
-    refreshLayerCombo(dialog, control::layer, getLayersForItemType(ItemClass::None, ItemClass::DocSymbol), fields.layer);
+    refreshLayerCombo(dialog, control::layer, getLayersForItemType(ItemClass::None, ItemClass::DocSymbol),
+                      fields.layer);
     showControl(dialog, control::layer, isDesignClassPcb());
     for (const ControlId scaling : {control::scale, control::scaleLabel})
         showControl(dialog, scaling, state.traits.kind != Kind::TestPoint || !isDesignClassPcb());
@@ -333,16 +335,16 @@ bool runAddSymbolDialog(bool fromSelection, Kind kind)
     const auto with = [&state](void (*routine)(Dialog, SymbolDialog&)) {
         return [&state, routine](Dialog dialog) { routine(dialog, state); };
     };
-    if (runToolDialog(traits.templateName, traits.help,
-                      {.opened = with(show),
-                       .accepted = with(acceptSymbolDialog),
-                       .on = {selected(control::choices, with(choose)),
-                              changed(control::reference, with(followTypedDefinition)),
-                              changed(control::alternate, with(followTypedDefinition)),
-                              changed(control::part, with(followTypedPart)),
-                              changed(control::componentName, [&](Dialog) { state.nameTyped = true; }),
-                              clicked(control::search, with(changeSearch)),
-                              clicked(control::showAlternates, with(toggleAlternates))}}))
+    if (runToolDialog(
+            traits.templateName, traits.help,
+            {.opened = with(show),
+             .accepted = with(acceptSymbolDialog),
+             .on = {selected(control::choices, with(choose)), changed(control::reference, with(followTypedDefinition)),
+                    changed(control::alternate, with(followTypedDefinition)),
+                    changed(control::part, with(followTypedPart)),
+                    changed(control::componentName, [&](Dialog) { state.nameTyped = true; }),
+                    clicked(control::search, with(changeSearch)),
+                    clicked(control::showAlternates, with(toggleAlternates))}}))
         runSymbolPlacement(traits, *state.made, placeOf(model));
     return true;
 }

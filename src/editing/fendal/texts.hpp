@@ -11,9 +11,9 @@ constexpr bool isPlainText(ItemClass itemClass)
 }
 
 struct NewTextRecord {
-    Text text;                 ///< An attribute's class is its name, and it has an owner class.
+    Text text; ///< An attribute's class is its name, and it has an owner class.
     bool positionTyped = false;
-    EventId followUp = 0;      ///< Posted when the item has been placed, or the user has given it up.
+    EventId followUp = 0; ///< Posted when the item has been placed, or the user has given it up.
     std::optional<DsPoint> relativeTo;
 };
 

@@ -13,11 +13,17 @@ namespace torvane::shell {
 namespace {
 
 constexpr void (*toolInitialisers[])(Window) = {
-    quarn::initFrameSelectionTN,      fendry::initArcModeSelectionTN,    fendry::initArcToLineModeTN,
-    fendry::initMirrorModeTN,         quarn::initQueryModeSelectionTN,   quarn::initPointerModeSelectionTN,
-    quarn::initRotateModeSelectionTN, quarn::initSegmentEditSelectionTN, fendal::initAddRectangleTN, fendal::initAddConnectionTN, fendal::initAddDimensionTN, fendal::initAddCircleTN, fendal::initAddPolygonTN, fendal::initPlaceNewItemTN, quarn::initShowCursorCoords,
-    quarn::initFrameWindowTN,         fendry::initNeckRouteModeTN,       fendry::initRenumberPinsModeTN,
-    fendry::initMitreCornerModeTN,    fendal::initSelOwnerTN, quarn::initMoveModeSelectionTN,
+    quarn::initFrameSelectionTN,      fendry::initArcModeSelectionTN,
+    fendry::initArcToLineModeTN,      fendry::initMirrorModeTN,
+    quarn::initQueryModeSelectionTN,  quarn::initPointerModeSelectionTN,
+    quarn::initRotateModeSelectionTN, quarn::initSegmentEditSelectionTN,
+    fendal::initAddRectangleTN,       fendal::initAddConnectionTN,
+    fendal::initAddDimensionTN,       fendal::initAddCircleTN,
+    fendal::initAddPolygonTN,         fendal::initPlaceNewItemTN,
+    quarn::initShowCursorCoords,      quarn::initFrameWindowTN,
+    fendry::initNeckRouteModeTN,      fendry::initRenumberPinsModeTN,
+    fendry::initMitreCornerModeTN,    fendal::initSelOwnerTN,
+    quarn::initMoveModeSelectionTN,
 };
 
 std::optional<Window> createGraphicsWindow(int icon)

@@ -73,8 +73,10 @@ TEST_F(Connecting, GivesTheJoinedNetTheChosenName)
 
 TEST_F(Connecting, RefusedEndsAndAnotherToolLeaveNothingBehind)
 {
-    board.routeAlong("", board.top, Board::junction(at(2000, 2000), board.top), Board::junction(at(2600, 2000), board.top),
-                     {pointAt<RoutePoint>(at(2000, 2000), PointKind::HalfCw), pointAt<RoutePoint>(at(2300, 2000), PointKind::ArcCentre),
+    board.routeAlong("", board.top, Board::junction(at(2000, 2000), board.top),
+                     Board::junction(at(2600, 2000), board.top),
+                     {pointAt<RoutePoint>(at(2000, 2000), PointKind::HalfCw),
+                      pointAt<RoutePoint>(at(2300, 2000), PointKind::ArcCentre),
                       pointAt<RoutePoint>(at(2600, 2000), PointKind::End)});
     board.route("", board.top, {at(2000, 1200), at(3000, 1200)});
     ready();
@@ -117,7 +119,8 @@ TEST_F(Schematic, AWireDrawnOnFromALooseEndBecomesOne)
     click(at(3000, 2000), withControl);
     ASSERT_EQ(countItems(ItemClass::Connection), 1);
     EXPECT_EQ(countItems(ItemClass::Dangler), 2);
-    EXPECT_THAT(pointsOf(route(nextConItem(none))), ElementsAre(at(1500, 1500), at(2000, 1500), at(2000, 2000), at(3000, 2000)));
+    EXPECT_THAT(pointsOf(route(nextConItem(none))),
+                ElementsAre(at(1500, 1500), at(2000, 1500), at(2000, 2000), at(3000, 2000)));
 }
 
 using Shapes = Editing;

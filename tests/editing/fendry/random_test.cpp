@@ -62,7 +62,8 @@ TEST_P(RandomRun, DeletingAndPastingKeepTheDatabaseSound)
 TEST_P(RandomRun, AddingKeepsTheDatabaseSound)
 {
     // Ends that cannot be joined, and cut-outs that would take a terminal away, are refused with a message.
-    const ValueScope anyMessage{puppet::hooks().answerMessage, [](auto, const auto& offered) { return offered.front(); }};
+    const ValueScope anyMessage{puppet::hooks().answerMessage,
+                                [](auto, const auto& offered) { return offered.front(); }};
     letLoose(monkey, addingAntics(), 900);
 }
 

@@ -149,16 +149,18 @@ std::vector<Antic> editingAntics()
 std::vector<Antic> addingAntics()
 {
     std::vector<Antic> antics = editingAntics();
-    std::ranges::replace_if(antics, [](const Antic& antic) { return antic.name == "double click"; },
+    std::ranges::replace_if(
+        antics, [](const Antic& antic) { return antic.name == "double click"; },
         Antic{"double click", [](Monkey& monkey) { doubleClick(monkey.target()); }});
     const Antic shapeType{"shape type", [](Monkey& monkey) {
-        using enum ItemClass;
-        putDefaultShapeType(std::array{Figure, CopperShape, AreaShape, Cutout}[monkey.below(4)]);
-    }};
+                              using enum ItemClass;
+                              putDefaultShapeType(std::array{Figure, CopperShape, AreaShape, Cutout}[monkey.below(4)]);
+                          }};
     for (int copies = 0; copies < 2; ++copies)
-        antics.insert(antics.end(), {commandAntic("Connection", ID_ADD_CONNECTION), commandAntic("Circle", ID_ADD_CIRCLE),
-            commandAntic("Rectangle", ID_ADD_RECTANGLE), commandAntic("Polygon", ID_ADD_POLYGON),
-            commandAntic("Dimension", ID_ADD_DIMENSION), shapeType});
+        antics.insert(antics.end(),
+                      {commandAntic("Connection", ID_ADD_CONNECTION), commandAntic("Circle", ID_ADD_CIRCLE),
+                       commandAntic("Rectangle", ID_ADD_RECTANGLE), commandAntic("Polygon", ID_ADD_POLYGON),
+                       commandAntic("Dimension", ID_ADD_DIMENSION), shapeType});
     return antics;
 }
 
