@@ -2,8 +2,9 @@
 #include "ids.hpp"
 #include "trandel.hpp"
 
+#include "archive/keldds/keldds.hpp"
+#include "archive/keldini/keldini.hpp"
 #include "common/errors/errors.hpp"
-#include "common/pivrel/pivrel.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/gui/gui.hpp"
 
@@ -59,6 +60,19 @@ DesignType typeOfArchive(File& file)
     return DesignType::None;
 }
 
+struct EarlierType {
+    bool (*test)(File&);
+    ImportKind kind;
+    DesignType type;
+};
+
+constexpr EarlierType earlierTypes[] = {
+    {keldds::isKELDLayout, ImportKind::dump, DesignType::Pcb},
+    {keldds::isKELDLibrary, ImportKind::dump, DesignType::ComponentLibrary},
+    {keldini::isKELDInitialData, ImportKind::initialData, DesignType::Pcb},
+    {keldini::isKELDIniLibrary, ImportKind::initialData, DesignType::ComponentLibrary},
+};
+
 } // namespace
 
 DesignType typeOfImportFile(const std::string& path, ImportKind& kind)
@@ -66,6 +80,12 @@ DesignType typeOfImportFile(const std::string& path, ImportKind& kind)
     File file = openFile(path, FileMode::read);
     if (!file)
         return DesignType::None;
+    for (const EarlierType& earlier : earlierTypes) {
+        if (earlier.test(file)) {
+            kind = earlier.kind;
+            return earlier.type;
+        }
+    }
     kind = ImportKind::archive;
     const DesignType type = typeOfArchive(file);
     if (type == DesignType::None) {
@@ -73,17 +93,6 @@ DesignType typeOfImportFile(const std::string& path, ImportKind& kind)
         setLastError(SystemError::none);
     }
     return type;
-}
-
-bool getQR4MapName(Window owner, std::string& path, bool forBoard)
-{
-    const std::string extension = forBoard ? "pmp" : "smp";
-    const auto chosen = getFileName(owner, {.title = str::mapTitle,
-                                            .initialName = path,
-                                            .defaultExtension = extension,
-                                            .types = {{str::mapFiles, "*." + extension}}});
-    path = chosen.value_or(path);
-    return chosen.has_value();
 }
 
 } // namespace torvane::trandel

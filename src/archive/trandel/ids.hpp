@@ -18,8 +18,12 @@ enum : StringId {
     gateLists = 73022,
     formatNotAvailable = 73023,
     unknownFile = 73024,
+    generateTitle = 73025,
     otherDesignType = 73026,
     replaceQuestion = 73027,
+    assignmentsTitle = 73028,
+    notEarlierLayout = 73029,
+    earlierLayouts = 73030,
     importing = 73040,
     exporting = 73041,
     archiving = 73042,
@@ -27,13 +31,35 @@ enum : StringId {
 }
 
 namespace HelpTopic {
-enum : HelpContext { importing = 5006, exporting = 5009, exportOptions = 5012 };
+enum : HelpContext {
+    merging = 34,
+    layoutOptions = 3001,
+    libraryOptions = 3002,
+    importing = 5006,
+    exporting = 5009,
+    exportOptions = 5012
+};
 }
 
 inline constexpr int module = 73;
 
 namespace ImportError {
-enum : ErrorCode { otherDesignType = moduleError(module, 1) };
+enum : ErrorCode { otherDesignType = moduleError(module, 1), notEarlierLayout = moduleError(module, 2) };
+}
+
+namespace importing {
+enum Control {
+    editMap = 101,
+    browseMap = 102,
+    assignmentsFile = 104,
+    browseAssignments = 105,
+    useMap = 109,
+    help = 302,
+    keepUnused = 316,
+    generateMap = 502,
+    fileName = 503,
+    mapFile = 504,
+};
 }
 
 namespace exporting {

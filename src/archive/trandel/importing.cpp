@@ -1,8 +1,9 @@
 // Importing a file in place of the current design, or into it.
+#include "earlier_product.hpp"
 #include "ids.hpp"
-#include "trandel.hpp"
 
 #include "common/dyn/qpxpcb.hpp"
+#include "common/dyn/transfer.hpp"
 #include "common/errors/errors.hpp"
 #include "common/help/help.hpp"
 #include "common/oxu/oxu.hpp"
@@ -19,24 +20,25 @@ namespace {
 
 std::string errorText(ErrorCode code)
 {
-    constexpr ErrorRow rows[] = {{ImportError::otherDesignType, str::otherDesignType}};
+    constexpr ErrorRow rows[] = {{ImportError::otherDesignType, str::otherDesignType},
+                                 {ImportError::notEarlierLayout, str::notEarlierLayout}};
     return scanErrorTable(rows, code);
 }
 
 /// Shows the messages of the work afterwards; when there were any, they have said all and the last error is 0.
+/// Only a damaged file of the earlier product has no message, whatever warnings came before.
 bool withMessages(Callback<bool()> work)
 {
     OXUinitBrowser();
-    const bool done = [&] {
-        const CursorScope busy;
-        return work();
-    }();
+    const bool done = work();
+    const bool damaged = !done && getLastError() == SystemError::badFormat;
     OXUbrowseErrorList(GUIgetMainWindow(), loadString(str::importing));
-    return done;
+    return damaged ? fail(SystemError::badFormat) : done;
 }
 
 bool importArchive(std::string& path, DesignType type)
 {
+    const CursorScope busy;
     if (!dynReadQPXintoPCB(path))
         return false;
     if (type == DesignType::ComponentLibrary)
@@ -46,11 +48,16 @@ bool importArchive(std::string& path, DesignType type)
     return type == DesignType::Pcb || symdef == none || unpackSymdef(symdef);
 }
 
-bool mergeFile(const std::string& path, DesignType type, ImportKind kind)
+bool mergeFile(std::string& path, DesignType type, ImportKind kind)
 {
-    if (kind == ImportKind::archive && type == DesignType::Pcb)
+    if (type != DesignType::Pcb)
+        return fail(DatabaseError::WrongDesignType);
+    if (kind == ImportKind::archive) {
+        const CursorScope busy;
         return dynImportQPX(path);
-    return fail(DatabaseError::WrongDesignType);
+    }
+    dynSetTransferHelpId(HelpTopic::merging);
+    return importEarlierLayout(path, kind, getDesignHandle(), Arrival::merging);
 }
 
 bool replaceDesign(std::string& path, DesignType type, ImportKind kind)
@@ -90,11 +97,16 @@ bool isQuiet(ErrorCode error)
 
 } // namespace
 
-bool importDesignFile(std::string& path, DesignType type, ImportKind kind, DesignHandle)
+bool importDesignFile(std::string& path, DesignType type, ImportKind kind, DesignHandle codeSource)
 {
+    registerErrorHandler(module, errorText);
     return withMessages([&] {
         if (kind == ImportKind::archive && type >= DesignType::Pcb && type <= DesignType::ComponentLibrary)
             return importArchive(path, type);
+        if (type == DesignType::Pcb || type == DesignType::Component)
+            return importEarlierLayout(path, kind, codeSource, Arrival::replacing);
+        if (type == DesignType::ComponentLibrary)
+            return importEarlierLibrary(path, kind);
         return fail(DatabaseError::WrongDesignType);
     });
 }

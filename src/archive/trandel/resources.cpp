@@ -8,6 +8,17 @@ namespace {
 
 using namespace templates;
 
+template <class... Nodes>
+Node importOptions(Nodes... ofLibrary)
+{
+    using namespace importing;
+    return column(labelled("File:", field(fileName, 44)), ofLibrary...,
+                  group("Names of layers, codes and symbols", checkBox(useMap, "Use a map file"),
+                        row(labelled("Map file:", edit(mapFile, 36)), button(browseMap, "Browse...")),
+                        row(button(generateMap, "Generate Map..."), button(editMap, "Edit Map..."), stretch())),
+                  checkBox(keepUnused, "Keep unused layers and codes"), buttons(ok(), cancel(), helpButton(help)));
+}
+
 const Contribution contribution{[] {
     strings({
         {str::importTitle, "Import Design"},
@@ -25,10 +36,21 @@ const Contribution contribution{[] {
          "The file holds another type of design than the one that is open. Open it with File > Open instead."},
         {str::replaceQuestion,
          "Replace the current design with the imported one?\nChoose No to add it to the current design."},
+        {str::generateTitle, "Generate Map File"},
+        {str::assignmentsTitle, "Choose the Layout That Has the Library's Codes"},
+        {str::notEarlierLayout,
+         "The codes must come from a layout of the earlier product. Choose one that was made with this library."},
+        {str::earlierLayouts, "Layouts of the earlier product"},
         {str::importing, "Importing Design"},
         {str::exporting, "Exporting Design"},
         {str::archiving, "Archiving"},
     });
+
+    dialog("TRANDEL_IMPORT_QR4", "Import Earlier Layout", importOptions());
+    dialog("TRANDEL_IMPORT_QR4_LIB", "Import Earlier Library",
+           importOptions(group("Sizes of pads, lines and texts",
+                               row(labelled("From layout:", edit(importing::assignmentsFile, 36)),
+                                   button(importing::browseAssignments, "Choose...")))));
 
     using namespace exporting;
     dialog(

@@ -34,6 +34,7 @@ enum : StringId {
     warningCaption = 20024,
     timeOut = 20025,
     outOfMemory = 20026,
+    badFormat = 20040,
 };
 }
 

@@ -43,6 +43,7 @@ constexpr ErrorRow builtInErrors[] = {
     {SystemError::fileFailure, errorText::fileFailure},
     {SystemError::unknownFileFailure, errorText::general},
     {SystemError::timeOut, errorText::timeOut},
+    {SystemError::badFormat, errorText::badFormat},
 };
 
 int moduleOf(ErrorCode code)

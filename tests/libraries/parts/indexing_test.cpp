@@ -97,6 +97,26 @@ TEST_F(Indexing, ConversionMovesValuesAndKeepsCommentsCaseAndLongLines)
     EXPECT_EQ(readText(path), "#  FORMAT 20\n.P\nL1\n.END\n");
 }
 
+TEST_F(Indexing, ConversionNamesTheSymbolsThatAMapFileKnows)
+{
+    const std::string old = ".Res\nL12 10k\n.Cap\nL7\n.Led\nL8\n.END\n";
+    const std::string path = writeText("parts/PARTS.LIB", old);
+    const auto convert = [](brennic::ReportRecord& report) {
+        return brennic::partsLibraryConversion(report, pathOf("map.pmp"), PartsFormat::namedSymbols);
+    };
+    writeText("map.pmp", R"((TORVANE7PCBMAP (HEADER (FORMAT TORVANE7PCBMAP 1 1) (TITLE ""))
+        (ASSIGNMENTS (LAYERMAPS) (CODEMAPS)) (LIBMAPS (SYMDEF 12 "AXIAL" "WIDE") (SYMDEF 7 "DISC" ""))))");
+    EXPECT_THAT(run(convert), HasSubstr("No errors"));
+    EXPECT_EQ(readText(path), "#   FORMAT 30\n\n\n.Res\nAXIAL (WIDE)\n*VALUE 10k\n\n.Cap\nDISC\n\n.Led\nL8\n\n.END\n");
+
+    writeText("parts/PARTS.LIB", old);
+    writeText("map.pmp", "(TORVANE7PCBMAP");
+    brennic::ReportRecord report;
+    expectMessage(Matcher<std::string>{_});
+    convert(report);
+    EXPECT_EQ(readText(path), old);
+}
+
 TEST_F(Indexing, FailedConversionLeavesTheLibrary)
 {
     const std::string faulty = ".P\nDIP8\n.END\n";
