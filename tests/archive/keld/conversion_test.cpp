@@ -1,5 +1,5 @@
 // The archives that layouts, maps and initial data give.
-#include "samples.hpp"
+#include "support/dumps/samples.hpp"
 
 #include "archive/keldini/keldini.hpp"
 #include "archive/keldqpx/keldqpx.hpp"

@@ -1,5 +1,5 @@
 // The earlier product's files, opened, merged and added to a library as a user does it.
-#include "samples.hpp"
+#include "support/dumps/samples.hpp"
 
 #include "archive/trandel/ids.hpp"
 #include "common/dyn/shelvo.hpp"

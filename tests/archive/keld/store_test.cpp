@@ -1,5 +1,5 @@
 // The earlier product's store and its dump files.
-#include "samples.hpp"
+#include "support/dumps/samples.hpp"
 
 #include "support/sandbox/sandbox.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "readers.hpp"
 
+#include "archive/keldqpx/keldqpx.hpp"
 #include "archive/pcbqpx/pcbqpx.hpp"
 #include "archive/qpxpcb/qpxpcb.hpp"
 #include "automation/qunf/qunf.hpp"
@@ -21,6 +22,7 @@
 #include "router/qpxjxf/qpxjxf.hpp"
 #include "support/board/board.hpp"
 #include "support/board/complete_design.hpp"
+#include "support/dumps/samples.hpp"
 
 namespace torvane::fuzz {
 namespace {
@@ -96,6 +98,36 @@ bool readArchive(std::string_view bytes)
 {
     const ScratchDesign design{DesignType::Pcb};
     return isSound(qpxpcb::readQPXintoPCB(fileOf(bytes)));
+}
+
+/// Reads a file of the earlier product into its store, and takes it all the way to a design.
+bool readDump(std::string_view bytes, bool isLibrary)
+{
+    const ScratchDesign design{DesignType::Pcb};
+    static const std::string codesPath = test::writeSampleLayout(makeTempFile());
+    const Finally end{keldds::terminateKELDDS};
+    File codes = openFile(codesPath, FileMode::read);
+    File file = openFile(fileOf(bytes), FileMode::read);
+    isLibrary ? keldds::initialiseKELDLibrary() : keldds::initialiseKELDDS();
+    if (isLibrary ? !keldds::readKELDLibrary(file) || !keldds::readKELDassigns(codes) : !keldds::readKELDLayout(file))
+        return false;
+    const qem::Root root{(isLibrary ? keldqpx::convertKELDLibraryToQPX : keldqpx::convertKELDLayoutToQPX)({}, true)};
+    return root && (isLibrary || isSound(qpxpcb::transferQPXintoPCB(root, true)));
+}
+
+std::string generatedMap()
+{
+    test::storeSampleLayout();
+    keldqpx::generateKELDMapFile(openFile(scratchPath(), FileMode::create));
+    return contentOf(scratchPath());
+}
+
+bool readMap(std::string_view bytes)
+{
+    const ScratchDesign design{DesignType::Pcb};
+    test::storeSampleLayout();
+    const qem::Root root{keldqpx::convertKELDLayoutToQPX(openFile(fileOf(bytes), FileMode::read), true)};
+    return static_cast<bool>(root);
 }
 
 bool readEveryPart()
@@ -197,6 +229,10 @@ const std::vector<Reader>& readers()
         {"design", [] { return bodyOf(writtenFromDesign(writeDesign)); }, readDesignBody},
         {"library", [] { return bodyOf(shipped("library/pcb.lib")()); }, readLibraryBody},
         {"archive", [] { return writtenFromDesign(pcbqpx::writePCBtoQPX); }, readArchive},
+        {"dump", [] { return contentOf(test::writeSampleLayout(scratchPath())); },
+         [](std::string_view bytes) { return readDump(bytes, false); }},
+        {"dumped_library", test::sampleLibraryBytes, [](std::string_view bytes) { return readDump(bytes, true); }},
+        {"map", generatedMap, readMap},
         {"parts", shipped("library/PARTS.LIB"), readPartsLibrary},
         {"index", shipped("library/PARTS.IDX"), readPartsIndex},
         {"pen", shipped("devices/hpgl.usr"), readDevice},

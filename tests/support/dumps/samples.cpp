@@ -1,7 +1,7 @@
 // Files of the earlier product.
 #include "samples.hpp"
 
-#include "support/sandbox/sandbox.hpp"
+#include <stdexcept>
 
 namespace torvane::test {
 namespace {
@@ -84,8 +84,10 @@ void storeSampleLayout()
 std::string writeSampleLayout(std::string_view name)
 {
     storeSampleLayout();
-    EXPECT_EQ(ds::storeKELDLayout(pathOf(name)), 0);
-    return pathOf(name);
+    const std::string path = getFullFileName(std::string{name});
+    if (ds::storeKELDLayout(path) != 0)
+        throw std::runtime_error{"The dump cannot be written"};
+    return path;
 }
 
 std::string bytesOf(const ds::Words& words)
