@@ -101,7 +101,7 @@ bool isEditingSymbol()
 
 bool draw(Easel& easel, const Text& text, SymbolKind kind)
 {
-    return drawText(easel, text, lookOf(text, kind), text.selected);
+    return (!text.marked || easel.has(DrawMode::Marked)) && drawText(easel, text, lookOf(text, kind), text.selected);
 }
 
 bool draw(Easel& easel, const Origin& origin, SymbolKind kind)

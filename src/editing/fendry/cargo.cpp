@@ -14,8 +14,9 @@ using ItemKey = std::pair<ItemClass, Handle>;
 struct Gathering {
     Cargo cargo;
     std::set<ItemKey> wholeItems;
-    std::map<ItemKey, Outline> outlines;
-    std::vector<ItemRef> pieces; ///< Labels and terminals that are selected by themselves.
+    std::map<ItemKey, Outline*> outlines; ///< Into the cargo.
+    std::vector<ItemRef> pieces;          ///< Labels and terminals that are selected by themselves.
+    std::set<std::tuple<ItemKey, ItemClass, int>> lonePieces;
 };
 
 ItemKey keyOf(ItemClass itemClass, Handle item)
@@ -63,13 +64,29 @@ void addRigid(Cargo& cargo, const ItemRef& ref)
     cargo.rigid.push_back(std::move(record));
 }
 
+/// A terminal takes its signal name along.
+void addLonePiece(Gathering& gathering, const ItemRef& ref)
+{
+    Cargo& cargo = gathering.cargo;
+    if (!gathering.lonePieces.emplace(keyOf(ref.itemClass, ref.handle), ref.sub1, ref.sub2).second)
+        return;
+    addRigid(cargo, ref);
+    if (ref.sub1 == ItemClass::BlockTerminal || ref.sub1 == ItemClass::BusTerminal) {
+        ItemRef signal = ref;
+        signal.sub1 = ItemClass::TerminalSignal;
+        addLonePiece(gathering, signal);
+    } else if (ref.sub1 != ItemClass::CopperTerminal) {
+        cargo.loneLabels.push_back(ref);
+    }
+}
+
 Outline* outlineOf(Gathering& gathering, ItemClass itemClass, Handle item)
 {
     const ItemKey key = keyOf(itemClass, item);
     if (const auto known = gathering.outlines.find(key); known != gathering.outlines.end())
-        return &known->second;
+        return known->second;
     auto outline = readOutline(itemClass, item);
-    return outline ? &gathering.outlines.emplace(key, std::move(*outline)).first->second : nullptr;
+    return outline ? gathering.outlines[key] = &gathering.cargo.stretched.emplace_back(std::move(*outline)) : nullptr;
 }
 
 void addWhole(Gathering& gathering, ItemClass itemClass, Handle item)
@@ -112,7 +129,7 @@ bool isLoose(const NodeRef& freeNode)
 void addFreeEnds(Gathering& gathering)
 {
     std::vector<NodeRef> ends;
-    for (const auto& [key, outline] : gathering.outlines)
+    for (const Outline& outline : gathering.cargo.stretched)
         if (const Connection* connection = outline.connection()) {
             if (outline.pieces.front().front().moves)
                 ends.push_back(connection->start);
@@ -242,17 +259,15 @@ Cargo gatherCargo(std::span<const ItemRef> refs, Carried carried)
         addWhole(gathering, node.kind, node.item);
     for (const ItemRef& ref : gathering.pieces)
         if (!gathering.wholeItems.contains(keyOf(ref.itemClass, ref.handle)))
-            addRigid(cargo, ref);
+            addLonePiece(gathering, ref);
 
     for (const NodeRef& node : cargo.nodes)
         for (const Handle connection : each(nextItemConnection, node))
             outlineOf(gathering, ItemClass::Connection, connection);
-    for (auto& [key, outline] : gathering.outlines) {
+    for (Outline& outline : cargo.stretched)
         if (outline.connection())
             tieToNodes(outline, cargo.nodes);
-        if (anythingMoves(outline))
-            cargo.stretched.push_back(std::move(outline));
-    }
+    std::erase_if(cargo.stretched, std::not_fn(anythingMoves));
     return std::move(cargo);
 }
 

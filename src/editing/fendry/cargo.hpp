@@ -3,14 +3,16 @@
 
 #include "pose.hpp"
 
+#include <deque>
 #include <set>
 
 namespace torvane::fendry {
 
 struct Cargo {
-    std::vector<SegmentBuffer> rigid; ///< Items, labels and terminals that move whole.
-    std::vector<Outline> stretched;   ///< Connections and parts of shapes, with their moving corners flagged.
-    std::set<NodeRef> nodes;          ///< Those that move.
+    std::deque<SegmentBuffer> rigid; ///< Items, labels and terminals that move whole.
+    std::deque<Outline> stretched;   ///< Connections and parts of shapes, with their moving corners flagged.
+    std::set<NodeRef> nodes;         ///< Those that move.
+    std::vector<ItemRef> loneLabels; ///< Those among the rigid whose owners stay.
 
     bool isEmpty() const { return rigid.empty() && stretched.empty(); }
 };
@@ -28,8 +30,8 @@ DsPoint anchorNear(const Cargo& cargo, DsPoint point);
 DsPoint pivotOf(const Cargo& cargo);
 /// The pose, shifted by as many grid steps as keep the cargo in the design area.
 Pose keptInside(const Cargo& cargo, Pose pose);
-/// The records as they would be.
-std::vector<SegmentBuffer> preview(const Cargo& cargo, const Pose& pose);
+/// Offers the records as they would be, one at a time, since there may be a whole board of them.
+void preview(const Cargo& cargo, const Pose& pose, RecordVisitor visit);
 /// Has the painter leave the cargo out, or paint it again.
 void setLifted(const Cargo& cargo, bool lifted);
 /// Writes the cargo in its new pose and has it repainted. When a shape would become invalid it says so, and changes

@@ -27,6 +27,13 @@ bool isLabel(const ItemRef& ref)
            (classOfArray(ref.sub1) == ClassFamily::Text && ref.sub1 != ItemClass::SymbolText);
 }
 
+/// A wire of a schematic has no unrouted state for a segment to fall back to.
+bool takesWholeConnection(const ItemRef& ref)
+{
+    return ref.itemClass == ItemClass::Connection ||
+           (ref.itemClass == ItemClass::Route && (ref.sub3 == none || !isDesignClassPcb()));
+}
+
 Doomed sortSelection()
 {
     Doomed doomed;
@@ -35,7 +42,7 @@ Doomed sortSelection()
             doomed.labels.push_back(ref);
         else if (isSymbolKind(ref.itemClass))
             doomed.items.push_back(refTo(ref.itemClass, ref.handle));
-        else if (ref.itemClass == ItemClass::Connection || (ref.itemClass == ItemClass::Route && ref.sub3 == none))
+        else if (takesWholeConnection(ref))
             doomed.connectionsByNet[getConNet(ref.handle)].insert(ref.handle);
         else if (ref.sub3 != none)
             doomed.segments[{ref.itemClass, ref.handle}].push_back(ref.sub3);

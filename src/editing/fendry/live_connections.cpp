@@ -50,19 +50,19 @@ void beginLiveConnections(const Cargo& cargo)
     clearAllWorkspaceFlags(ItemClass::Connection);
 }
 
-void applyLiveConnections(const Pose& pose, std::vector<SegmentBuffer>& records)
+std::multimap<Handle, Connection> liveConnectionsByNet(const Pose& pose)
 {
     if (live.nodes.empty())
-        return;
+        return {};
     for (const auto& [net, node, position] : live.nodes)
         recon::setMovingNodePosition(net, node, posed(position, pose));
     recon::calculateOptimisedCons();
 
-    std::vector<Connection> best;
+    std::multimap<Handle, Connection> best;
     recon::OptimisedCon found;
     for (bool first = true; recon::nextOptimisedCon(first, found); first = false) {
         live.optimisedNets.insert(found.net);
-        Connection& connection = best.emplace_back(newRecord<Connection>(ItemClass::Connection));
+        Connection& connection = best.emplace(found.net, newRecord<Connection>(ItemClass::Connection))->second;
         connection.layer = PseudoLayer::None;
         connection.code = found.routeCode;
         connection.highlighted = isNetHighlighted(found.net);
@@ -70,11 +70,7 @@ void applyLiveConnections(const Pose& pose, std::vector<SegmentBuffer>& records)
         connection.end = found.fixed;
         setPath(connection, {{.at = found.movingPosition}, {.at = found.fixedPosition}});
     }
-    std::erase_if(records, [](const SegmentBuffer& record) {
-        const auto* connection = std::get_if<Connection>(&record);
-        return connection && !connection->routed && live.optimisedNets.contains(connection->net);
-    });
-    records.insert(records.end(), best.begin(), best.end());
+    return best;
 }
 
 void endLiveConnections(bool placed)

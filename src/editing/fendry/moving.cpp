@@ -36,9 +36,16 @@ Moves moves;
 
 void show(const Pose& pose)
 {
-    std::vector<SegmentBuffer> records = preview(moves.flight->cargo, pose);
-    applyLiveConnections(pose, records);
-    showBand(std::move(records));
+    const auto source = [pose, live = liveConnectionsByNet(pose)](RecordVisitor visit) {
+        preview(moves.flight->cargo, pose, [&](const SegmentBuffer& record) {
+            const auto* connection = std::get_if<Connection>(&record);
+            if (!connection || connection->routed || !live.contains(connection->net))
+                visit(record);
+        });
+        for (const auto& [net, connection] : live)
+            visit(connection);
+    };
+    showBandFrom(source, vistrel::DrawMode::XorMoving);
     moves.flight->shown = pose;
 }
 
@@ -66,6 +73,7 @@ bool follow(EventRecord& event)
         quarn::showAngle(pose.angle, true);
     } else {
         pose.offset = snapPointToGrid(pose.pivot + (snapPointToGrid(event.pointer) - flight.grip)) - pose.pivot;
+        pose.slides = getSegmentMode() != SegmentMode::AnyAngle;
     }
     showWanted();
     return true;
@@ -92,11 +100,11 @@ bool mirrorByCommand(EventRecord&)
 /// Ends the flight, and tells whether the selection was placed.
 bool land(bool place)
 {
-    const Flight flight = *std::exchange(moves.flight, std::nullopt);
     leaveMode();
+    Flight flight = *std::exchange(moves.flight, std::nullopt);
     quarn::setGridding(false);
     quarn::showCursorRelCoords(false);
-    setLifted(flight.cargo, false);
+    setLifted(std::exchange(flight.cargo, {}), false);
     for (const ItemRef& ref : flight.selection)
         setItemSelection(ref, false);
 

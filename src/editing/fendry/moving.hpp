@@ -3,6 +3,8 @@
 
 #include "cargo.hpp"
 
+#include <map>
+
 namespace torvane::fendry {
 
 /// Hangs the selected copies on the pointer, freed if they were fixed. The routine runs if they are not placed.
@@ -19,8 +21,8 @@ void deleteSelection();
 bool toggleLiveConnections();
 /// Takes over the unrouted connections of the nets that can be optimised.
 void beginLiveConnections(const Cargo& cargo);
-/// Replaces those among the records by the best connections for the pose.
-void applyLiveConnections(const Pose& pose, std::vector<SegmentBuffer>& records);
+/// The best connections for the pose, which stand for all the unrouted ones of their nets.
+std::multimap<Handle, Connection> liveConnectionsByNet(const Pose& pose);
 /// After the cargo was placed, the nets are reconnected.
 void endLiveConnections(bool placed);
 

@@ -6,6 +6,8 @@
 
 namespace torvane::fendry {
 
+using RecordVisitor = Callback<void(const SegmentBuffer&)>;
+
 /// A corner, and the segment that starts at it.
 struct Corner {
     DsPoint at;

@@ -4,6 +4,7 @@
 #include "tools.hpp"
 
 #include "common/errors/errors.hpp"
+#include "database/stromel/dynamic_labels.hpp"
 
 namespace torvane::fendry {
 namespace {
@@ -13,21 +14,29 @@ bool isSymbol(const SegmentBuffer& record)
     return std::holds_alternative<Symbol>(record);
 }
 
-/// When components change side, the routes that go with them whole do so too.
-std::vector<Outline> posedOutlines(const Cargo& cargo, const Pose& pose)
+bool changesSide(const Cargo& cargo, const Pose& pose)
 {
-    const bool changesSide = pose.mirrored && std::ranges::any_of(cargo.rigid, isSymbol);
-    std::vector<Outline> outlines;
-    outlines.reserve(cargo.stretched.size());
+    return pose.mirrored && isDesignClassPcb() && std::ranges::any_of(cargo.rigid, isSymbol);
+}
+
+/// When components change side, the routes that go with them whole do so too.
+void forEachPosedOutline(const Cargo& cargo, const Pose& pose, Callback<void(const Outline&)> visit)
+{
+    const bool flipped = changesSide(cargo, pose);
     for (const Outline& source : cargo.stretched) {
-        Outline& outline = outlines.emplace_back(source.original);
-        for (const Path& path : source.pieces)
-            outline.pieces.push_back(posed(path, pose, source.isClosed()));
+        Outline outline = fendry::posed(source, pose);
         auto* route = std::get_if<Connection>(&outline.original);
-        if (changesSide && route && route->routed && std::ranges::all_of(source.pieces.front(), &Corner::moves))
+        if (flipped && route && route->routed && std::ranges::all_of(source.pieces.front(), &Corner::moves))
             route->layer = getLayerSwapLayer(route->layer);
+        visit(outline);
     }
-    return outlines;
+}
+
+bool keepsShapesValid(const Cargo& cargo, const Pose& pose)
+{
+    return std::ranges::all_of(cargo.stretched, [&](const Outline& outline) {
+        return outline.connection() || isValid(fendry::posed(outline, pose));
+    });
 }
 
 DsRect posed(const DsRect& rect, const Pose& pose)
@@ -107,15 +116,11 @@ Pose keptInside(const Cargo& cargo, Pose pose)
     return pose;
 }
 
-std::vector<SegmentBuffer> preview(const Cargo& cargo, const Pose& pose)
+void preview(const Cargo& cargo, const Pose& pose, RecordVisitor visit)
 {
-    std::vector<SegmentBuffer> records;
-    records.reserve(cargo.rigid.size() + cargo.stretched.size());
     for (const SegmentBuffer& record : cargo.rigid)
-        records.push_back(fendry::posed(record, pose));
-    for (const Outline& outline : posedOutlines(cargo, pose))
-        records.push_back(recordOf(outline));
-    return records;
+        visit(fendry::posed(record, pose));
+    forEachPosedOutline(cargo, pose, [&](const Outline& outline) { visit(recordOf(outline)); });
 }
 
 void setLifted(const Cargo& cargo, bool lifted)
@@ -125,6 +130,8 @@ void setLifted(const Cargo& cargo, bool lifted)
             setItemDynamic(head.itemClass, head.handle, lifted);
     for (const Outline& outline : cargo.stretched)
         setItemDynamic(headOf(outline.original).itemClass, headOf(outline.original).handle, lifted);
+    for (const ItemRef& label : cargo.loneLabels)
+        setLabelDynamic(label, lifted);
     repaint(areaOf(cargo));
 }
 
@@ -132,8 +139,7 @@ bool placeCargo(const Cargo& cargo, const Pose& pose)
 {
     if (pose.changesNothing())
         return true;
-    const std::vector<Outline> outlines = posedOutlines(cargo, pose);
-    if (!std::ranges::all_of(outlines, isValid) || !keepsTerminalsOnCopper(cargo, pose))
+    if (!keepsShapesValid(cargo, pose) || !keepsTerminalsOnCopper(cargo, pose))
         return refuse(str::invalidShape);
 
     DsRect area = areaOf(cargo);
@@ -144,12 +150,11 @@ bool placeCargo(const Cargo& cargo, const Pose& pose)
         addRectToRect(paintedBounds(record), area);
     }
     repaint(area);
-    for (const Outline& outline : outlines)
-        written = writeStretched(outline) && written;
+    forEachPosedOutline(cargo, pose, [&](const Outline& outline) { written = writeStretched(outline) && written; });
     if (!written)
         reportLastError();
 
-    if (pose.mirrored && std::ranges::any_of(cargo.rigid, isSymbol))
+    if (changesSide(cargo, pose))
         for (const NodeRef& node : cargo.nodes)
             repairNode(node);
     return true;

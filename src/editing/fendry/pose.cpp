@@ -4,8 +4,6 @@
 
 #include "fendry.hpp"
 
-#include "common/settings/settings.hpp"
-
 #include <complex>
 
 namespace torvane::fendry {
@@ -73,6 +71,46 @@ void slideCorners(const Path& path, DsPoint offset, bool closed, Path& result)
         result.back().at = result.front().at;
 }
 
+Path posedPath(const Path& path, const Pose& pose, bool closed, bool slides)
+{
+    Path result = path;
+    for (Corner& corner : result)
+        if (corner.moves)
+            corner.at = fendry::posed(corner.at, pose);
+    if (pose.onlyShifts() && slides)
+        slideCorners(path, pose.offset, closed, result);
+
+    for (std::size_t index = 0; index + 1 < path.size(); ++index) {
+        Corner& corner = result[index];
+        if (corner.centre && corner.moves && path[index + 1].moves) {
+            corner.centre = fendry::posed(*corner.centre, pose);
+            corner.clockwise ^= pose.mirrored;
+        } else if (corner.centre && (corner.moves || path[index + 1].moves)) {
+            corner.centre = centreBetween(segmentOf(path, index), corner.at, result[index + 1].at);
+        }
+    }
+    return result;
+}
+
+/// Gives a step in its middle to each level or upright segment that the move has slanted.
+Path squared(const Path& before, const Path& after)
+{
+    Path result;
+    for (std::size_t index = 0; index + 1 < after.size(); ++index) {
+        const Corner& start = after[index];
+        const DsPoint end = after[index + 1].at, was = before[index + 1].at - before[index].at;
+        result.push_back(start);
+        if (start.centre || start.moves == after[index + 1].moves || (was.x != 0 && was.y != 0) ||
+            start.at.x == end.x || start.at.y == end.y)
+            continue;
+        const DsPoint middle = snapPointToGrid(centreOfRect(rectBetween(start.at, end)));
+        for (const DsPoint side : {start.at, end})
+            result.push_back(cornerLike(start, was.y == 0 ? DsPoint{middle.x, side.y} : DsPoint{side.x, middle.y}));
+    }
+    result.push_back(after.back());
+    return result;
+}
+
 /// The least number of whole steps that covers a distance.
 Length wholeSteps(std::int64_t distance, std::int64_t step)
 {
@@ -107,23 +145,13 @@ SegmentBuffer posed(SegmentBuffer record, const Pose& pose)
     return record;
 }
 
-Path posed(const Path& path, const Pose& pose, bool closed)
+Outline posed(const Outline& outline, const Pose& pose)
 {
-    Path result = path;
-    for (Corner& corner : result)
-        if (corner.moves)
-            corner.at = posed(corner.at, pose);
-    if (pose.onlyShifts() && getSegmentMode() != SegmentMode::AnyAngle)
-        slideCorners(path, pose.offset, closed, result);
-
-    for (std::size_t index = 0; index + 1 < path.size(); ++index) {
-        Corner& corner = result[index];
-        if (corner.centre && corner.moves && path[index + 1].moves) {
-            corner.centre = posed(*corner.centre, pose);
-            corner.clockwise ^= pose.mirrored;
-        } else if (corner.centre && (corner.moves || path[index + 1].moves)) {
-            corner.centre = centreBetween(segmentOf(path, index), corner.at, result[index + 1].at);
-        }
+    const bool isWire = outline.connection() && !isDesignClassPcb();
+    Outline result{outline.original};
+    for (const Path& path : outline.pieces) {
+        Path moved = posedPath(path, pose, outline.isClosed(), pose.slides || isWire);
+        result.pieces.push_back(isWire ? squared(path, moved) : std::move(moved));
     }
     return result;
 }

@@ -11,6 +11,7 @@ struct Pose {
     bool mirrored = false;
     Angle angle = 0;
     DsPoint offset;
+    bool slides = false; ///< A shifted segment slides along its neighbours, so that all keep their directions.
 
     bool operator==(const Pose&) const = default;
     bool onlyShifts() const { return !mirrored && angle == 0; }
@@ -19,8 +20,8 @@ struct Pose {
 
 DsPoint posed(DsPoint point, const Pose& pose);
 SegmentBuffer posed(SegmentBuffer record, const Pose& pose);
-/// Takes the corners that move. An arc of which one end moves keeps its sweep. Unless segments may run at any angle, a
-/// shifted segment slides along its neighbours, so that all keep their directions.
-Path posed(const Path& path, const Pose& pose, bool closed);
+/// Takes the corners that move. An arc of which one end moves keeps its sweep, and the wires of a schematic keep their
+/// right angles.
+Outline posed(const Outline& outline, const Pose& pose);
 
 } // namespace torvane::fendry

@@ -11,7 +11,7 @@ namespace torvane::fendry {
 namespace {
 
 struct Band {
-    std::vector<SegmentBuffer> records;
+    BandSource source;
     Flags mode = 0;
 } band;
 
@@ -128,8 +128,13 @@ void showBand(std::vector<SegmentBuffer> records)
 
 void showBand(std::vector<SegmentBuffer> records, Flags mode)
 {
+    showBandFrom([records = std::move(records)](RecordVisitor visit) { std::ranges::for_each(records, visit); }, mode);
+}
+
+void showBandFrom(BandSource source, Flags mode)
+{
     drawBand();
-    band = {std::move(records), mode};
+    band = {std::move(source), mode};
     drawBand();
 }
 
@@ -140,12 +145,14 @@ void hideBand()
 
 void drawBand(DeviceContext context)
 {
-    for (const SegmentBuffer& record : band.records) {
+    if (!band.source)
+        return;
+    band.source([&](const SegmentBuffer& record) {
         if (context == DeviceContext::none)
             vistrel::sbDraw(record, band.mode);
         else
             vistrel::sbDrawDC(record, band.mode, context);
-    }
+    });
 }
 
 bool restoreBand(EventRecord& event)

@@ -63,6 +63,9 @@ std::optional<PickedSegment> pickSegment(DsPoint point, Pickable pickable = Pick
 /// Writes a reshaped item, or says why it cannot be.
 bool applyReshaped(const Outline& outline);
 
+/// Offers the records of a band; the same ones each time, or the band could not be erased.
+using BandSource = std::function<void(RecordVisitor)>;
+void showBandFrom(BandSource source, Flags mode);
 /// Draws the band once more, which also erases it; through the context if there is one.
 void drawBand(DeviceContext context = DeviceContext::none);
 

@@ -49,7 +49,7 @@ std::vector<NodeRef> reconnectAllCons(const NodeRef& node, const ChangeNotice& c
         }
         notify(changing, connection, ConnectionChange::Before);
         moveConnectionEnd(connection, node, target);
-        if (isConRouted(connection))
+        if (isConRouted(connection) && isDesignClassPcb()) // A wire of a schematic would lose its sheet.
             unroute(connection);
         repaintItem(ItemClass::Connection, connection);
         notify(changing, connection, ConnectionChange::After);

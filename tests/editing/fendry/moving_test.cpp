@@ -2,6 +2,8 @@
 
 #include "fixture.hpp"
 
+#include "geometry/geometry/rects.hpp"
+
 namespace torvane::test {
 namespace {
 
@@ -126,7 +128,20 @@ TEST_F(Moving, ANameMovesAloneAndCopperTakesItsTerminalsAlong)
     ready();
     const Text name = *component(r2).name;
     const DsPoint onName = name.position + at(20, 30);
-    drag(onName, onName + at(300, 200));
+    const auto inkOnName = [&] {
+        const Pixels picture = pictureOf();
+        const Point low = vistrel::dsuToClient(GUIgetActiveGraphicsWindow(), lowCorner(name.bounds));
+        const Point high = vistrel::dsuToClient(GUIgetActiveGraphicsWindow(), highCorner(name.bounds));
+        int ink = 0;
+        for (int x = low.x; x < high.x; ++x)
+            ink += picture.at({x, (low.y + high.y) / 2}) != picture.values.front();
+        return ink;
+    };
+    const int shown = inkOnName();
+    beginDrag(onName);
+    movePointer(onName + at(300, 200));
+    EXPECT_LT(inkOnName(), shown / 2);
+    endDrag(onName + at(300, 200));
     EXPECT_EQ(component(r2).position, at(3000, 2500));
     EXPECT_EQ(component(r2).name->position, snapPointToGrid(name.position + at(300, 200)));
     expectCleanPicture();

@@ -92,7 +92,7 @@ void showPiece(const Item& owner, const Piece& piece, ItemRecord& record)
     record.displayed = owner.displayed;
     record.selected = !owner.selection.empty() && isPieceSelected(owner, piece);
     record.grouped = owner.group != none;
-    record.marked = owner.dynamic;
+    record.marked = owner.dynamic || std::ranges::count(owner.dynamicLabels, piece) > 0;
 }
 
 void readLabel(const Item& owner, const Piece& piece, const Text& stored, Text& record)

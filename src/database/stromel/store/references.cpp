@@ -1,5 +1,6 @@
 // Reading, writing and fixing whatever a reference names.
 
+#include "database/stromel/dynamic_labels.hpp"
 #include "database/stromel/store/store.hpp"
 
 namespace torvane::inline stromel {
@@ -108,6 +109,17 @@ bool getDsItem(const ItemRef& ref, SegmentBuffer& record)
     if (const auto* symbol = as<StoredSymbol>(item))
         return readContent(*symbol, piece, record);
     return getPinNumber(item->handle, holding<Text>(record));
+}
+
+bool setLabelDynamic(const ItemRef& label, bool on)
+{
+    const auto [item, piece] = resolve(label);
+    if (!item)
+        return false;
+    std::erase(item->dynamicLabels, piece);
+    if (on)
+        item->dynamicLabels.push_back(piece);
+    return true;
 }
 
 bool putDsItem(const SegmentBuffer& record)

@@ -42,6 +42,7 @@ struct Item : Pinned {
     DsRect reach;
     std::vector<Text> attributes; ///< In the order of their name ids.
     std::vector<Piece> selection; ///< In order. The whole stands alone.
+    std::vector<Piece> dynamicLabels;
 };
 
 struct ItemOrder {
