@@ -4,18 +4,23 @@
 
 #include "tools.hpp"
 
-#include <map>
+#include <set>
+#include <unordered_map>
 
 namespace torvane::fendry {
 namespace {
 
 using ItemKey = std::pair<ItemClass, Handle>;
 
+struct ItemHash {
+    std::size_t operator()(const ItemKey& key) const noexcept { return static_cast<std::size_t>(key.second); }
+};
+
 struct Gathering {
     Cargo cargo;
-    std::set<ItemKey> wholeItems;
-    std::map<ItemKey, Outline*> outlines; ///< Into the cargo.
-    std::vector<ItemRef> pieces;          ///< Labels and terminals that are selected by themselves.
+    std::unordered_set<ItemKey, ItemHash> wholeItems;
+    std::unordered_map<ItemKey, Outline*, ItemHash> outlines; ///< Into the cargo.
+    std::vector<ItemRef> pieces;                              ///< Labels and terminals that are selected by themselves.
     std::set<std::tuple<ItemKey, ItemClass, int>> lonePieces;
 };
 
@@ -142,11 +147,11 @@ void addFreeEnds(Gathering& gathering)
 }
 
 /// The loose vias and junctions of the wiring that leads nowhere but to these nodes.
-std::vector<NodeRef> enclosedNodes(const std::set<NodeRef>& nodes)
+std::vector<NodeRef> enclosedNodes(const NodeSet& nodes)
 {
     std::vector<NodeRef> found;
-    std::set<Handle> seen;
-    std::set<NodeRef> reached;
+    std::unordered_set<Handle> seen;
+    NodeSet reached;
     const auto explore = [&](Handle first) {
         const std::size_t known = found.size();
         bool enclosed = true;
@@ -179,7 +184,7 @@ std::vector<NodeRef> enclosedNodes(const std::set<NodeRef>& nodes)
 }
 
 /// The ends of a connection go where its nodes go. When a segment moves off a node that stays, a new one links them.
-void tieToNodes(Outline& outline, const std::set<NodeRef>& nodes)
+void tieToNodes(Outline& outline, const NodeSet& nodes)
 {
     const Connection& connection = *outline.connection();
     Path& path = outline.pieces.front();

@@ -4,14 +4,24 @@
 #include "pose.hpp"
 
 #include <deque>
-#include <set>
+#include <unordered_set>
 
 namespace torvane::fendry {
+
+/// Keeps neighbouring handles in neighbouring buckets, which matters when a whole board moves.
+struct NodeHash {
+    std::size_t operator()(const NodeRef& node) const noexcept
+    {
+        constexpr std::size_t stride = 31;
+        return static_cast<std::size_t>(node.owner) * stride + static_cast<std::size_t>(node.item);
+    }
+};
+using NodeSet = std::unordered_set<NodeRef, NodeHash>;
 
 struct Cargo {
     std::deque<SegmentBuffer> rigid; ///< Items, labels and terminals that move whole.
     std::deque<Outline> stretched;   ///< Connections and parts of shapes, with their moving corners flagged.
-    std::set<NodeRef> nodes;         ///< Those that move.
+    NodeSet nodes;                   ///< Those that move.
     std::vector<ItemRef> loneLabels; ///< Those among the rigid whose owners stay.
 
     bool isEmpty() const { return rigid.empty() && stretched.empty(); }

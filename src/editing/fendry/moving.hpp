@@ -4,6 +4,7 @@
 #include "cargo.hpp"
 
 #include <map>
+#include <set>
 
 namespace torvane::fendry {
 

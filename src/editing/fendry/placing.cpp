@@ -6,6 +6,8 @@
 #include "common/errors/errors.hpp"
 #include "database/stromel/dynamic_labels.hpp"
 
+#include <set>
+
 namespace torvane::fendry {
 namespace {
 

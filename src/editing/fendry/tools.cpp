@@ -6,6 +6,7 @@
 #include "common/help/help.hpp"
 #include "display/vistrel/vistrel.hpp"
 #include "editing/tolvin/tolvin.hpp"
+#include "platform/gui/gui.hpp"
 
 namespace torvane::fendry {
 namespace {
@@ -140,19 +141,18 @@ void showBandFrom(BandSource source, Flags mode)
 
 void hideBand()
 {
-    showBand({});
+    showBandFrom({}, 0);
 }
 
 void drawBand(DeviceContext context)
 {
-    if (!band.source)
+    const Window window = GUIgetActiveGraphicsWindow();
+    if (!band.source || window == Window::none)
         return;
-    band.source([&](const SegmentBuffer& record) {
-        if (context == DeviceContext::none)
-            vistrel::sbDraw(record, band.mode);
-        else
-            vistrel::sbDrawDC(record, band.mode, context);
-    });
+    std::optional<Drawing> own;
+    if (context == DeviceContext::none)
+        context = DeviceContext{own.emplace(window)};
+    band.source([&](const SegmentBuffer& record) { vistrel::sbDrawDC(record, band.mode, context); });
 }
 
 bool restoreBand(EventRecord& event)
