@@ -47,7 +47,7 @@ protected:
         straight = wire(Board::pin(u1, 1), Board::pin(u2, 0));
         bent = wire(Board::pin(u2, 1), junction, at(2800, 1500));
         wire(junction, block);
-        putNetName(getConNet(wire(junction, bus)), "D0");
+        wire(junction, bus);
         putBlockName(block.owner, label(ItemClass::BlockName, at(1400, 2900)));
         putBusTerminalSignal(bus.owner, bus.item, label(ItemClass::SignalName, at(3300, 2600)));
         putSymbolPinSignal(ItemClass::Component, u2, 1, label(ItemClass::SignalName, at(2500, 1600)));
