@@ -1,0 +1,89 @@
+// The copper maximising tool.
+
+#include "automation/fulvar/ids.hpp"
+#include "geometry/vantrel/vantrel.hpp"
+#include "support/program/program.hpp"
+#include "support/rulecheck/rule_check.hpp"
+
+namespace torvane::test {
+namespace {
+
+constexpr DsPoint at(int x, int y)
+{
+    return {(4000 + x) * unitsPerThou, (3000 + y) * unitsPerThou};
+}
+
+DsRect rect(int x1, int y1, int x2, int y2)
+{
+    return rectBetween(at(x1, y1), at(x2, y2));
+}
+
+struct MaximiseCopper : BoardTest {
+    MaximiseCopper() { board.outline(rect(-200, -200, 2200, 1700)); }
+
+    /// From (0, 0) to (2000, 1500).
+    static void drawBoundary(Answer joinNet)
+    {
+        chooseCommand(ID_MAXIMISE_COPPER);
+        for (const DsPoint corner : {at(0, 0), at(2000, 0), at(2000, 1500)})
+            click(corner);
+        expectMessage(fulvar::str::joinQuestion, joinNet);
+        doubleClick(at(0, 1500));
+    }
+
+    static Shape grow(DsPoint seed, Answer keep = Answer::yes)
+    {
+        const int before = countItems(ItemClass::Copper);
+        expectMessage(fulvar::str::keepQuestion, keep);
+        click(seed);
+        Shape copper;
+        getCopperShape(before, copper);
+        return copper;
+    }
+};
+
+TEST_F(MaximiseCopper, FillsAnEmptyBoundaryAndNoLeavesNothing)
+{
+    chooseCommand(ID_REFRESH);
+    const Pixels before = pictureOf();
+    drawBoundary(Answer::no);
+    click(at(2100, 700));
+    grow(at(500, 500), Answer::no);
+    pressKey("Esc");
+    EXPECT_EQ(countItems(ItemClass::Copper), 0);
+    EXPECT_EQ(pictureOf(), before);
+
+    drawBoundary(Answer::no);
+    EXPECT_EQ(sbPointsToRect(grow(at(500, 500)).points), rect(13, 13, 1987, 1487)) << "8 of spacing and half of 10";
+}
+
+TEST_F(MaximiseCopper, FlowsAroundOtherNetsAndJoinsItsOwn)
+{
+    putAssSpc(SpacingCode::ViaCopper, PseudoLayer::All, {30_thou});
+    const Handle u1 = board.component("U1", at(300, 300), 6), u2 = board.component("U2", at(1100, 1100), 6);
+    const NodeRef via = board.via(at(1200, 600));
+    board.route("A", board.top, Board::pin(u1, 5), via, {at(1200, 300)});
+    board.route("A", board.bottom, via, Board::pin(u2, 1));
+    board.connect("GND", Board::pin(u1, 0), Board::pin(u2, 5));
+    board.copper(PseudoLayer::AllElectrical, rect(300, 800, 600, 1100));
+    board.text(board.top, at(1400, 300), "REV 1");
+    const auto wiring = circuit();
+    const std::size_t errorsBefore = violations().size();
+
+    drawBoundary(Answer::yes);
+    click(at(300, 300));
+    click(at(450, 950)); // Inside the other copper, so no seed.
+    const Shape copper = grow(at(900, 700));
+    savePicture(GUIgetActiveGraphicsWindow(), "grown_copper");
+
+    EXPECT_EQ(getCopperNet(copper.handle), findNetName("GND"));
+    EXPECT_TRUE(validShape(copper) && hasCutouts(copper.points));
+    for (const DsPoint covered : {at(300, 300), at(1600, 1100), at(100, 1400), at(1900, 100)})
+        EXPECT_TRUE(pointInShape(covered, copper));
+    EXPECT_FALSE(pointInShape(at(450, 950), copper));
+    EXPECT_THAT(violations(), SizeIs(errorsBefore));
+    EXPECT_EQ(circuit(), wiring);
+}
+
+} // namespace
+} // namespace torvane::test

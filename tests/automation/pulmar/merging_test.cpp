@@ -1,0 +1,117 @@
+// Merging connections.
+
+#include "automation/pulmar/ids.hpp"
+#include "support/program/program.hpp"
+
+#include <random>
+
+namespace torvane::test {
+namespace {
+
+constexpr DsPoint at(int x, int y)
+{
+    return {(10 + x) * 100_thou, (10 + y) * 100_thou};
+}
+
+struct Merging : BoardTest {
+    NodeRef pin(int x, int y) { return Board::pin(board.component(tsprintfNT("P%d", ++pins), at(x, y), 1), 0); }
+
+    static void merge()
+    {
+        expectDialog("PULMAR_MAIN_DIALOG");
+        chooseCommand(ID_MERGE_CONNECTIONS);
+    }
+
+    /// Every step of 100 thou along upright and level tracks, once for each track on it.
+    static std::multiset<std::tuple<Layer, Length, Length>> copper()
+    {
+        std::multiset<std::tuple<Layer, Length, Length>> steps;
+        Connection route;
+        for (const Handle connection : each(nextConItem))
+            for (std::size_t i = 1; getConItem(connection, route) && i < route.points.size(); ++i) {
+                const DsPoint from = positionOf(route.points[i - 1]), span = positionOf(route.points[i]) - from;
+                for (int n = (std::abs(span.x) + std::abs(span.y)) / 100_thou, k = 0; k < n; ++k)
+                    steps.emplace(route.layer, from.x + span.x / (2 * n) * (2 * k + 1),
+                                  from.y + span.y / (2 * n) * (2 * k + 1));
+            }
+        return steps;
+    }
+
+    int pins = 0;
+};
+
+TEST_F(Merging, RoutesShareTheirCommonPathUpToAJunction)
+{
+    const NodeRef root = pin(0, 0);
+    board.route("A", board.top, root, pin(5, 4), {at(3, 0), at(3, 4)});
+    board.route("A", board.top, pin(1, 2), root, {at(3, 2), at(3, 0)});
+    board.route("A", board.bottom, root, pin(2, 0));
+    board.route("A", board.top, root, pin(1, 0), {}, Board::routeCode(30_thou));
+    merge();
+
+    ASSERT_EQ(countItems(ItemClass::Junction), 1);
+    EXPECT_EQ(getPositionOfNode({none, nextJunctionItem(none), ItemClass::Junction}), at(3, 2));
+    EXPECT_THAT(copper(), SizeIs(9 + 2 + 2 + 1)) << "other layers and widths stay apart";
+}
+
+TEST_F(Merging, TwinsEmptyRoutesAndStubsGo)
+{
+    const NodeRef a = pin(0, 0), b = pin(4, 0);
+    board.route("A", board.top, a, b);
+    board.route("A", board.top, b, a);
+    const NodeRef onPin = Board::junction(at(4, 0), board.top);
+    board.route("A", board.top, b, onPin);
+    board.route("A", board.top, onPin, pin(4, 3));
+    const NodeRef idle = board.via(at(0, 2));
+    board.route("A", board.top, a, idle);
+    board.route("A", board.bottom, idle, Board::junction(at(2, 2), board.bottom));
+    merge();
+
+    EXPECT_EQ(countItems(ItemClass::Connection), 2);
+    EXPECT_EQ(countItems(ItemClass::Junction) + countItems(ItemClass::Via), 0);
+}
+
+TEST_F(Merging, OnlyTheSelectedNetsAreTouched)
+{
+    Handle first = none;
+    for (const int y : {0, 2}) {
+        const NodeRef a = pin(0, y), b = pin(4, y);
+        board.route("", board.top, a, b);
+        first = board.route("", board.top, a, b);
+    }
+    setItemSelection(refTo(ItemClass::Route, first), true);
+    merge();
+    EXPECT_EQ(countItems(ItemClass::Connection), 3);
+}
+
+TEST_F(Merging, RandomTreesKeepTheirPinsAndTheirCopper)
+{
+    std::mt19937 random;
+    for (int net = 0; net < 40; ++net) {
+        std::vector<std::pair<int, int>> places;
+        for (int i = 0; i < 25; ++i)
+            places.emplace_back(i % 5 + net * 6, i / 5);
+        std::ranges::shuffle(places, random);
+        std::vector nodes{pin(places[0].first, places[0].second)};
+        for (std::size_t i = 1; i < 7; ++i) {
+            const std::size_t from = random() % i;
+            nodes.push_back(pin(places[i].first, places[i].second));
+            Connection route;
+            getConItem(board.route("", board.top, nodes[from], nodes[i], {at(places[i].first, places[from].second)}),
+                       route);
+            tidyRoute(route);
+            putConItem(route);
+        }
+    }
+    const auto wiring = circuit();
+    const auto before = copper();
+    merge();
+    const auto after = copper();
+
+    EXPECT_EQ(circuit(), wiring);
+    EXPECT_LT(after.size(), before.size());
+    EXPECT_EQ(std::set(after.begin(), after.end()), std::set(before.begin(), before.end()));
+}
+
+} // namespace
+} // namespace torvane::test
