@@ -1,0 +1,157 @@
+// Out to the router, and back into the design.
+#include "cycle.hpp"
+
+#include "ids.hpp"
+
+#include "archive/qpx/qpx.hpp"
+#include "automation/recon/recon.hpp"
+#include "common/dyn/pcbqpx.hpp"
+#include "common/dyn/qpxpcb.hpp"
+#include "common/errors/errors.hpp"
+#include "database/stromel/stromel.hpp"
+#include "platform/catalogue/catalogue.hpp"
+#include "platform/gui/gui.hpp"
+#include "platform/hovrel/events.hpp"
+#include "router/jxfqpx/jxfqpx.hpp"
+#include "router/qpxjxf/qpxjxf.hpp"
+
+namespace torvane::vembric {
+namespace {
+
+bool isDebugging()
+{
+    return std::getenv("DEBUG_QPX") != nullptr;
+}
+
+/// The design has no name while it is not whole, so that Save cannot write a part of it over the user's file.
+bool rebuildDesign(vos::VosEntity archive)
+{
+    const std::string name = getDesignName();
+    const DesignStatus status = getDesignStatus();
+    const TempFile copy;
+    if (!writeDesign(copy.path)) {
+        reportAnyError();
+        return false;
+    }
+    const Finally announce{[] { postEvent(EV_DESIGN_LOADED); }};
+    Finally restore{[&] {
+        if (!readDesign(copy.path))
+            return reportAnyError();
+        putDesignName(name);
+        putDesignStatus(status);
+    }};
+    resetDesign();
+    if (!dynTransferQPXintoPCB(archive, isDebugging()))
+        return false;
+    recon::reconnectDesign();
+    putDesignName(name);
+    restore.dismiss();
+    return true;
+}
+
+bool waitForEditor(Process editor)
+{
+    const Window frame = GUIgetMainWindow();
+    minimiseWindow(frame);
+    waitUntil([&] { return getExitCode(editor).has_value(); });
+    restoreWindow(frame);
+    const bool succeeded = getExitCode(editor) == 0;
+    if (!succeeded)
+        displayError(frame, str::routerFailed);
+    return succeeded;
+}
+
+/// A missing or empty output means that nothing changed.
+bool keepOutput(const std::string& output, const std::string& interchangeFile)
+{
+    if (!isFilePresent(output))
+        return true;
+    const auto content = readWholeFile(output);
+    if (content && (content->empty() || replaceFile(interchangeFile, *content)))
+        return true;
+    reportAnyError();
+    return false;
+}
+
+} // namespace
+
+void reportAnyError()
+{
+    if (getLastError() != SystemError::none)
+        reportLastError();
+    setLastError(SystemError::none);
+}
+
+std::string designFileWith(std::string_view extension)
+{
+    const std::string name = getDesignName();
+    return setFileNameExtension(name.empty() ? "untitled" : name, extension);
+}
+
+qem::Root archiveDesign()
+{
+    setLastError(SystemError::none);
+    dynOutputAllQPX();
+    vos::VosEntity root;
+    if (dynTransferPCBtoQPX(root))
+        return qem::Root{root};
+    reportAnyError();
+    return {};
+}
+
+void dumpArchive(vos::VosEntity archive, const std::string& path)
+{
+    if (isDebugging())
+        replaceFile(path, qem::formText(qpx::getQPXdataModel(), archive));
+}
+
+bool writeRouterFile(std::string& path, qem::Root& archive)
+{
+    path = getFullFileName(designFileWith("jxf"));
+    archive = archiveDesign();
+    if (!archive)
+        return false;
+    dumpArchive(archive, "nollet1.tmp");
+    const StringId failure = qpxjxf::writeQPXtoJXF(archive, path);
+    if (failure != 0) {
+        deleteFile(path);
+        displayError(GUIgetMainWindow(), failure);
+    }
+    setLastError(SystemError::none);
+    return failure == 0;
+}
+
+bool mergeRouterResult(const std::string& path, vos::VosEntity archive)
+{
+    OXUinitBrowser();
+    const StringId failure = jxfqpx::addJXFtoQPX(archive, path);
+    dumpArchive(archive, "nollet2.tmp");
+    if (failure >= AbortCode::tokenTooLong && failure <= AbortCode::badVersion)
+        displayError(GUIgetMainWindow(), failure);
+    const bool merged = failure == 0 && rebuildDesign(archive);
+    OXUbrowseErrorList(GUIgetMainWindow(), loadString(str::messagesCaption));
+    setLastError(SystemError::none);
+    return merged;
+}
+
+bool startRouteEditor(const RouterRun& run)
+{
+    const Finally clearError{[] { setLastError(SystemError::none); }};
+    const bool interactive = run.strategy == Strategy::interactive;
+    const TempFile output, status;
+    NewProcess router{run.program, {run.interchangeFile}};
+    if (!interactive)
+        router.arguments = {"-rcf", run.commandFile, run.interchangeFile, output.path, status.path};
+    const auto process = startProcess(router);
+    if (!process) {
+        errorMessageBox(GUIgetMainWindow(), formatString(str::cannotStart, run.program, getLastErrorString()));
+        return false;
+    }
+    const Finally stop{[&] { stopProcess(*process); }};
+    if (interactive)
+        return waitForEditor(*process);
+    return runRouterReport(run, *process, status.path) == ReportResult::accepted &&
+           keepOutput(output.path, run.interchangeFile);
+}
+
+} // namespace torvane::vembric
