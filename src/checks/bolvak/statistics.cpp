@@ -52,12 +52,6 @@ void countSymbols(Statistics& statistics)
     }
 }
 
-/// Equal ends make a whole circle.
-double sweepOf(const ShapeSegment& arc)
-{
-    return arc.start == arc.end ? twoPi : angleSubtendingArc(arcOf(arc));
-}
-
 /// The polygon through the corners and the centres of the arcs, with each arc's sector added or taken away.
 double areaOfPiece(ShapePoints piece)
 {
@@ -95,9 +89,7 @@ void countRoute(Statistics& statistics, const Connection& route)
         const RoutePoint& start = route.points[segment.index];
         ++onLayer.segments;
         ++(isNecked(start) ? byCode.neckedSegments : byCode.normalSegments);
-        onLayer.routedLength +=
-            std::trunc(segment.centre ? realDistance(*segment.centre, segment.start) * sweepOf(segment)
-                                      : realDistance(segment.start, segment.end));
+        onLayer.routedLength += std::trunc(segmentLength(segment));
         onLayer.teardrops += (start.teardropIn != 0) + (start.teardropOut != 0);
     });
     onLayer.teardrops += route.points.back().teardropIn != 0;

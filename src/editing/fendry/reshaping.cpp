@@ -36,10 +36,7 @@ bool switchNecking(EventRecord& event)
     if (!picked)
         return false;
     const bool necked = hasFlag(picked->corner().flags ^= RoutePointFlag::Necked, RoutePointFlag::Necked);
-    const ShapeSegment segment = segmentOf(picked->path(), picked->place.corner);
-    const double length = segment.centre
-                              ? angleSubtendingArc(arcOf(segment)) * realDistance(segment.start, *segment.centre)
-                              : realDistance(segment.start, segment.end);
+    const double length = segmentLength(segmentOf(picked->path(), picked->place.corner));
     if (length < limit(necked ? SpacingCode::MinNeckedLength : SpacingCode::MinUnneckedLength, picked->outline))
         return refuse(str::tooShort);
     return applyReshaped(picked->outline);

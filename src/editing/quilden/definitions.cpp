@@ -34,8 +34,8 @@ bool withLibrary(SymbolKind kind, Callback<bool(LibraryType)> use)
     const LibraryType type = tolvin::libTypeForSymType(kind);
     const std::string path = dynGetLibPath(type);
     const Finally close{[] { closeLibrary(); }};
-    return !path.empty() &&
-           ((openLibraryRead(path, type) && use(type)) || (getLastError() != transfer::transferCancelled && stored(false)));
+    return !path.empty() && ((openLibraryRead(path, type) && use(type)) ||
+                             (getLastError() != transfer::transferCancelled && stored(false)));
 }
 
 /// `none` after a failure.

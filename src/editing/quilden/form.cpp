@@ -14,9 +14,9 @@ namespace {
 constexpr int markerData = noValue;
 
 constexpr ControlId checkBoxes[] = {
-    id::fixed,       id::mirrored,    id::closed,      id::necked,      id::startTeardrop, id::endTeardrop,
-    id::showSignal,  id::exitNorth,   id::exitEast,    id::exitSouth,   id::exitWest,      id::placementArea,
-    id::keepOutArea, id::routingArea, id::profileArea, id::noViasArea,  id::noTracksArea};
+    id::fixed,       id::mirrored,    id::closed,      id::necked,     id::startTeardrop, id::endTeardrop,
+    id::showSignal,  id::exitNorth,   id::exitEast,    id::exitSouth,  id::exitWest,      id::placementArea,
+    id::keepOutArea, id::routingArea, id::profileArea, id::noViasArea, id::noTracksArea};
 
 constexpr ComboRow<DrawRule> drawRules[] = {{DrawRule::NoSwap, str::noSwap},
                                             {DrawRule::UseSwapLayer, str::useSwapLayer},
@@ -193,26 +193,26 @@ bool runSheet(Window owner, Form& form, const Sheet& sheet)
         if (sheet.enable)
             sheet.enable(form, !form.mayBeSet(id::fixed));
     };
-    DialogHandler handler{
-        .opened =
-            [&](Dialog dialog) {
-                form.dialog = dialog;
-                if (sheet.title != 0)
-                    setWindowString(dialog, sheet.title);
-                showControl(dialog, id::attributes, !sheet.items.empty());
-                enableControl(dialog, id::attributes, std::ranges::any_of(sheet.items, hasAttributes));
-                sheet.fill(form);
-                enable(dialog);
-            },
-        .accepted =
-            [&](Dialog dialog) {
-                if (std::ranges::all_of(form.readers, [](const auto& read) { return read(); }) &&
-                    (!sheet.write || sheet.write()))
-                    endDialog(dialog, okButton);
-            },
-        .on = {clicked(id::attributes, [&](Dialog dialog) { showAttributesOf(dialog, sheet.items); }),
-               {id::angleArrows, Notice::spunUp, [](Dialog dialog) { spinAngle(dialog, 1); }},
-               {id::angleArrows, Notice::spunDown, [](Dialog dialog) { spinAngle(dialog, -1); }}}};
+    DialogHandler handler{.opened =
+                              [&](Dialog dialog) {
+                                  form.dialog = dialog;
+                                  if (sheet.title != 0)
+                                      setWindowString(dialog, sheet.title);
+                                  showControl(dialog, id::attributes, !sheet.items.empty());
+                                  enableControl(dialog, id::attributes,
+                                                std::ranges::any_of(sheet.items, hasAttributes));
+                                  sheet.fill(form);
+                                  enable(dialog);
+                              },
+                          .accepted =
+                              [&](Dialog dialog) {
+                                  if (std::ranges::all_of(form.readers, [](const auto& read) { return read(); }) &&
+                                      (!sheet.write || sheet.write()))
+                                      endDialog(dialog, okButton);
+                              },
+                          .on = {clicked(id::attributes, [&](Dialog dialog) { showAttributesOf(dialog, sheet.items); }),
+                                 {id::angleArrows, Notice::spunUp, [](Dialog dialog) { spinAngle(dialog, 1); }},
+                                 {id::angleArrows, Notice::spunDown, [](Dialog dialog) { spinAngle(dialog, -1); }}}};
     for (const ControlId box : checkBoxes)
         handler.on.push_back(clicked(box, [&, box](Dialog dialog) {
             takeClick(form, box);

@@ -18,9 +18,8 @@ bool isAnchor(const NodeRef& node)
 bool endMayChangeLayer(const NodeRef& node)
 {
     Pin pin;
-    return !isAnchor(node) ||
-           (isSymbolKind(node.kind) && getSymbolPin(node.kind, node.owner, node.item, pin) &&
-            pin.side == PadSide::Through);
+    return !isAnchor(node) || (isSymbolKind(node.kind) && getSymbolPin(node.kind, node.owner, node.item, pin) &&
+                               pin.side == PadSide::Through);
 }
 
 /// Neighbouring segments that all move or all stay, by the indices of their first and last points.

@@ -202,10 +202,9 @@ void declareDialogs()
                  choice("Layer:", id::layer), value("Layer:", id::layerText, Style::hidden),
                  choice("When mirrored:", id::drawRule), entry("Attached to pin:", id::pinNumber),
                  choice("Fill:", id::fill), value("Length:", id::length), check(id::closed, "Closed"),
-                 group("Area type",
-                       grid(2, check(id::placementArea, "Placement"), check(id::keepOutArea, "Keep out"),
-                            check(id::routingArea, "Routing"), check(id::noTracksArea, "No tracks"),
-                            check(id::profileArea, "Profile"), check(id::noViasArea, "No vias")))
+                 group("Area type", grid(2, check(id::placementArea, "Placement"), check(id::keepOutArea, "Keep out"),
+                                         check(id::routingArea, "Routing"), check(id::noTracksArea, "No tracks"),
+                                         check(id::profileArea, "Profile"), check(id::noViasArea, "No vias")))
                      .numbered(id::areaType)));
 
     dialog("QUILDEN_ATTRIBUTE", "Attribute Properties",

@@ -114,12 +114,13 @@ void fill(Form& form, SymbolFields& fields)
 
 void enable(const Form& form, const SymbolFields& fields, bool free)
 {
-    form.enable(
-        {id::x, id::y, id::mirrored, id::angle, id::angleArrows, id::layer, id::scale, id::symbolName, id::gateLetter, id::part},
-        free);
+    form.enable({id::x, id::y, id::mirrored, id::angle, id::angleArrows, id::layer, id::scale, id::symbolName,
+                 id::gateLetter, id::part},
+                free);
     // Another part brings its own definition.
     const std::string part = getText(form.dialog, id::part);
-    form.enable({id::reference, id::referenceLabel, id::alternate}, free && (part.empty() || part == fields.part.first));
+    form.enable({id::reference, id::referenceLabel, id::alternate},
+                free && (part.empty() || part == fields.part.first));
     form.enable({id::allLikeThis, id::updateFromLibrary},
                 free && fields.reference.same && fields.alternate.same && fields.part.same);
 }

@@ -287,10 +287,9 @@ void showPinNames(Window owner, const Items& labels)
         });
     };
     Form form;
-    runSheet(owner, form,
-             {.templateName = "QUILDEN_NAME", .title = str::pinName, .fill = fill, .write = [&] {
-                  return std::ranges::all_of(labels, write);
-              }});
+    runSheet(owner, form, {.templateName = "QUILDEN_NAME", .title = str::pinName, .fill = fill, .write = [&] {
+                               return std::ranges::all_of(labels, write);
+                           }});
 }
 
 void showAttributes(Window owner, const Items& attributes, bool withOthers)

@@ -99,8 +99,10 @@ void showVias(Window owner, const Items& vias)
               .title = str::via,
               .items = vias,
               .fill = [&](Form&) { fill(form, fields); },
-              .enable = [&](const Form&,
-                            bool free) { form.enable({id::code, id::layerPair, id::x, id::y, id::name}, free); },
+              .enable =
+                  [&](const Form&, bool free) {
+                      form.enable({id::code, id::layerPair, id::x, id::y, id::name}, free);
+                  },
               .write = [&] { return write(fields, vias); },
               .on = {selected(id::layerPair, takePair)}});
 }

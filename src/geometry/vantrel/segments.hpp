@@ -28,6 +28,18 @@ constexpr DsArc arcOf(const ShapeSegment& segment)
     return {segment.start, *segment.centre, segment.end, segment.clockwise};
 }
 
+/// Equal ends make a whole circle.
+inline double sweepOf(const ShapeSegment& arc)
+{
+    return arc.start == arc.end ? twoPi : angleSubtendingArc(arcOf(arc));
+}
+
+inline double segmentLength(const ShapeSegment& segment)
+{
+    return segment.centre ? realDistance(*segment.centre, segment.start) * sweepOf(segment)
+                          : realDistance(segment.start, segment.end);
+}
+
 /// Without any line width.
 inline DsRect segmentBounds(const ShapeSegment& segment)
 {
