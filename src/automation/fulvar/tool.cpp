@@ -178,6 +178,7 @@ bool grow(EventRecord& event)
     vistrel::sbDraw(copper, DrawItem);
     const bool keep = dlgMessageYesNo(str::caption, str::keepQuestion, HelpTopic::keeping);
     vistrel::setupPaintRect(copper.bounds);
+    tolvin::showNetName(none);
     if (!keep)
         return true;
     if (!addGrownCopper(copper, tool.context.net))

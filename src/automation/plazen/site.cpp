@@ -4,6 +4,7 @@
 
 #include "ids.hpp"
 
+#include "common/tollam/tollam.hpp"
 #include "geometry/mavrel/mavrel.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
@@ -146,7 +147,7 @@ bool hasFreePoint(const Site& site)
     return std::ranges::any_of(site.freeSides, [](Flags sides) { return sides != 0; });
 }
 
-void forEachFit(Site& site, const DsRect& bounds, Flags standsOn, Flags occupies, Callback<bool(DsPoint)> visit)
+void forEachFit(Site& site, const DsRect& bounds, Flags standsOn, Flags occupies, Callback<void(DsPoint)> visit)
 {
     // Only this window of the grid keeps the bounds within the limits' boxes.
     DsRect box = designRange;
@@ -164,7 +165,9 @@ void forEachFit(Site& site, const DsRect& bounds, Flags standsOn, Flags occupies
             const bool fits =
                 std::ranges::all_of(site.limits, [&](const Shape& limit) { return liesIn(moved, limit); }) &&
                 !hitsKeepOut(site, moved, occupies, x, y) && !hitsComponent(site, moved, occupies);
-            if (fits && !visit(point))
+            if (fits)
+                visit(point);
+            if (isProcessDlgCancelled())
                 return;
         }
 }

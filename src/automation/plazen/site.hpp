@@ -54,8 +54,8 @@ void furnish(Site& site, const std::vector<Component>& components);
 void occupy(Site& site, const Component& component);
 bool hasFreePoint(const Site& site);
 
-/// Offers each free grid point at which bounds, given about the origin, fit; lowest y first, then lowest x. The visitor
-/// gives false to stop.
-void forEachFit(Site& site, const DsRect& bounds, Flags standsOn, Flags occupies, Callback<bool(DsPoint)> visit);
+/// Offers each free grid point at which bounds, given about the origin, fit; lowest y first, then lowest x. Cancel
+/// ends the walk.
+void forEachFit(Site& site, const DsRect& bounds, Flags standsOn, Flags occupies, Callback<void(DsPoint)> visit);
 
 } // namespace torvane::plazen

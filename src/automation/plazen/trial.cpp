@@ -172,7 +172,6 @@ std::optional<Pose> findBestPose(Site& site, const Component& component, const P
                            lowestCost = cost;
                            best = Pose{position, angle, mirrored};
                        }
-                       return !isProcessDlgCancelled();
                    });
     };
     const Angle step = options.rotate && options.rotationStep > 0 ? options.rotationStep : fullTurn;

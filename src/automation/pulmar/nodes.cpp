@@ -122,7 +122,6 @@ void removeZeroLengthRoutes(Handle net)
 
 void cleanUpNodes(Handle net)
 {
-    clearAllWorkspaceFlags(ItemClass::Connection);
     for (bool changed = true; std::exchange(changed, false);)
         for (const auto& [kind, item] : viasAndJunctionsOf(net))
             changed |= isItemDefined(kind, item) && cleanUp(net, {none, item, kind});

@@ -50,6 +50,12 @@ bool runTogether(const Leg& a, const Leg& b, std::size_t index)
            std::int64_t{u.x} * v.y == std::int64_t{v.x} * u.y && (u.x > 0) == (v.x > 0) && (u.y > 0) == (v.y > 0);
 }
 
+bool hasSelectedSegment(const Leg& leg)
+{
+    return std::ranges::any_of(leg.route.points,
+                               [](const RoutePoint& point) { return hasFlag(point.flags, RoutePointFlag::Selected); });
+}
+
 bool write(Leg leg)
 {
     tidyRoute(leg.route);
@@ -112,6 +118,8 @@ Handle part(const Merge& merge, const Leg& nearer, const Leg& farther, std::size
         delJunctionItem(junction.item);
         return none;
     }
+    if (hasSelectedSegment(trunk))
+        setItemSelection(refTo(ItemClass::Route, trunk.route.handle), false);
     return cutBack(merge, farther, common, junction) ? trunk.route.handle : none;
 }
 

@@ -76,6 +76,40 @@ void splitOffHole(Shape& shape, std::size_t in, std::size_t out)
     tidyShape(shape);
 }
 
+/// Whether a piece starts at the tip of a spike: it arrives there along the line on which it leaves.
+bool startsAtSpike(ShapePoints piece)
+{
+    const SbPoint& last = piece.end()[-2];
+    const DsPoint before = positionOf(last), tip = positionOf(piece[0]), after = positionOf(piece[1]);
+    return isStraightKind(kindOf(last)) && isStraightKind(kindOf(piece[0])) && sideOfLine(after, before, tip) == 0 &&
+           !contains(rectBetween(before, after), tip);
+}
+
+/// Where one bridge led to several holes, a stump of it is left on a cut-out, or is all that a cut-out has.
+void trimStumps(Shape& shape)
+{
+    constexpr std::size_t pointsOfSpike = 3;
+
+    std::vector<SbPoint> trimmed;
+    for (const ShapePoints whole : piecesOf(shape.points)) {
+        std::vector<SbPoint> piece(whole.begin(), whole.end());
+        const auto hasStump = [&] { return !trimmed.empty() && piece.size() >= pointsOfSpike && startsAtSpike(piece); };
+        while (hasStump()) {
+            piece.erase(piece.begin());
+            piece.pop_back();
+            if (positionOf(piece.back()) != positionOf(piece.front()))
+                piece.push_back(piece.front());
+            setKind(piece.back(), PointKind::End);
+        }
+        if (piece.size() > 1)
+            trimmed.insert(trimmed.end(), piece.begin(), piece.end());
+    }
+    if (trimmed.size() != shape.points.size()) {
+        shape.points = std::move(trimmed);
+        tidyShape(shape);
+    }
+}
+
 } // namespace
 
 void orderShape(Shape& shape)
@@ -114,6 +148,7 @@ void touchingSegmentShapeToCutouts(Shape& shape)
             }
         }
     }
+    trimStumps(shape);
 }
 
 } // namespace torvane::inline vantrel

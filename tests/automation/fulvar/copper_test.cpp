@@ -1,9 +1,12 @@
 // The copper maximising tool.
 
 #include "automation/fulvar/ids.hpp"
+#include "common/molvan/molvan.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 #include "support/program/program.hpp"
 #include "support/rulecheck/rule_check.hpp"
+
+#include <random>
 
 namespace torvane::test {
 namespace {
@@ -83,6 +86,44 @@ TEST_F(MaximiseCopper, FlowsAroundOtherNetsAndJoinsItsOwn)
     EXPECT_FALSE(pointInShape(at(450, 950), copper));
     EXPECT_THAT(violations(), SizeIs(errorsBefore));
     EXPECT_EQ(circuit(), wiring);
+}
+
+TEST_F(MaximiseCopper, TypedCommandsChooseTheLayerAndWidth)
+{
+    const Code usual = getDefaultCode(ItemClass::CopperShape), wide = Board::copperCode(44_thou);
+    chooseCommand(ID_MAXIMISE_COPPER);
+    typeLine("WIDTH " + getAssCopName(wide));
+    typeLine("WIDTH nonesuch");
+    EXPECT_THAT(statusText(StatusItem::namedFields), HasSubstr("Width: " + getAssCopName(wide)));
+    typeLine("WIDTH");
+    EXPECT_THAT(statusText(StatusItem::namedFields), HasSubstr("Width: " + getAssCopName(usual)));
+    typeLine("LAYER " + getLayerName(board.bottom));
+    EXPECT_THAT(statusText(StatusItem::namedFields), HasSubstr("Layer: " + getLayerName(board.bottom)));
+}
+
+TEST_F(MaximiseCopper, RandomObstaclesAreAllKeptClearOf)
+{
+    std::mt19937 random;
+    const auto anywhere = [&] {
+        return at(100 + static_cast<int>(random() % 1800), 200 + static_cast<int>(random() % 1200));
+    };
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            const DsPoint from = anywhere();
+            board.route("", board.top, board.via(from), board.via(from + DsPoint{90_thou, 30_thou * (i % 3)}));
+            board.component(tsprintfNT("P%d", round * 6 + i), anywhere(), 1);
+        }
+        const std::size_t errorsBefore = violations().size();
+        drawBoundary(Answer::no);
+        expectMessage(fulvar::str::keepQuestion, Answer::yes);
+        click(at(50, 50));
+
+        Shape copper;
+        ASSERT_TRUE(getCopperShape(nextCopperItem(none), copper));
+        EXPECT_TRUE(validShape(copper)) << round;
+        EXPECT_THAT(violations(), SizeIs(errorsBefore + 1)) << "copper without a net is isolated; " << round;
+        delCopperItem(nextCopperItem(none));
+    }
 }
 
 } // namespace

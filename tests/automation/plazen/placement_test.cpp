@@ -108,5 +108,40 @@ TEST_F(AutomaticPlacement, NeedsABoardWithSomethingOnIt)
     chooseCommand(ID_AUTO_PLACE);
 }
 
+TEST_F(AutomaticPlacement, TurnsAComponentToFitItsAreaAndTakesItsTracksAlong)
+{
+    board.outline({1000_thou, 1000_thou, 3000_thou, 2000_thou});
+    const DsRect slot{2350_thou, 1150_thou, 2650_thou, 1550_thou};
+    board.area(AreaType::Placement, PseudoLayer::All, slot, "SLOT");
+    const Handle anchor = board.component("A", {1200_thou, 1200_thou});
+    const Handle loose = board.component("B", {100_thou, 100_thou}, 4);
+    const Handle track = board.route("N", board.top, Board::pin(anchor, 1), Board::pin(loose, 0));
+
+    EXPECT_EQ(run([](DialogUser user) { user.choose(control::area, "SLOT"); }), 0) << "too wide as it lies";
+    EXPECT_EQ(symbol(loose).position, (DsPoint{100_thou, 100_thou}));
+    EXPECT_EQ(run([](DialogUser user) { user.check(control::rotate); }), 1);
+
+    EXPECT_EQ(symbol(loose).position, (DsPoint{2400_thou, 1500_thou})) << "pointing down, its name is on the right";
+    EXPECT_TRUE(contains(slot, symbol(loose).bounds));
+    Connection route;
+    ASSERT_TRUE(getConItem(track, route));
+    EXPECT_EQ(positionOf(route.points.back()), symbol(loose).position);
+}
+
+TEST_F(AutomaticPlacement, CancelInEitherProgressDialogMovesNothing)
+{
+    board.outline({1000_thou, 1000_thou, 2000_thou, 2000_thou});
+    const Handle loose = board.component("B", {100_thou, 100_thou});
+    board.connect("", Board::pin(board.component("A", {1500_thou, 1500_thou}), 0), Board::pin(loose, 0));
+    const auto cancel = [](DialogUser user) { user.cancel(); };
+
+    expectDialog("AUTOMATIC_PLACEMENT");
+    expectDialog("PLAZENE_INITIALISING_DIALOG", cancel);
+    chooseCommand(ID_AUTO_PLACE);
+    EXPECT_EQ(run([&](DialogUser) { expectDialog("PLAZENE_PROGRESS_DIALOG", cancel); }), 0);
+
+    EXPECT_EQ(symbol(loose).position, (DsPoint{100_thou, 100_thou}));
+}
+
 } // namespace
 } // namespace torvane::test

@@ -28,7 +28,7 @@ struct Merging : BoardTest {
         std::multiset<std::tuple<Layer, Length, Length>> steps;
         Connection route;
         for (const Handle connection : each(nextConItem))
-            for (std::size_t i = 1; getConItem(connection, route) && i < route.points.size(); ++i) {
+            for (std::size_t i = 1; getConItem(connection, route) && route.routed && i < route.points.size(); ++i) {
                 const DsPoint from = positionOf(route.points[i - 1]), span = positionOf(route.points[i]) - from;
                 for (int n = (std::abs(span.x) + std::abs(span.y)) / 100_thou, k = 0; k < n; ++k)
                     steps.emplace(route.layer, from.x + span.x / (2 * n) * (2 * k + 1),
@@ -111,6 +111,54 @@ TEST_F(Merging, RandomTreesKeepTheirPinsAndTheirCopper)
     EXPECT_EQ(circuit(), wiring);
     EXPECT_LT(after.size(), before.size());
     EXPECT_EQ(std::set(after.begin(), after.end()), std::set(before.begin(), before.end()));
+}
+
+TEST_F(Merging, TheCommonPathOfSelectedRoutesStaysSelected)
+{
+    const NodeRef root = pin(0, 0);
+    for (const int y : {2, -2})
+        setItemSelection(refTo(ItemClass::Route, board.route("A", board.top, root, pin(3, y), {at(3, 0)})), true);
+    merge();
+
+    ASSERT_EQ(countItems(ItemClass::Connection), 3);
+    for (const Handle connection : each(nextConItem))
+        EXPECT_TRUE(isConSelected(connection)) << connection;
+}
+
+TEST_F(Merging, RandomTanglesOfViasAndJunctionsKeepTheirPinsJoined)
+{
+    std::mt19937 random;
+    for (int net = 0; net < 200; ++net) {
+        std::vector<NodeRef> nodes;
+        for (int i = 0; i < 9; ++i) {
+            const int x = net % 20 * 4 + static_cast<int>(random() % 3),
+                      y = net / 20 * 4 + static_cast<int>(random() % 3);
+            nodes.push_back(i % 3 == 0   ? pin(x, y)
+                            : i % 3 == 1 ? board.via(at(x, y))
+                                         : Board::junction(at(x, y), board.top));
+            if (i == 0)
+                continue;
+            const NodeRef from = nodes[random() % i], to = nodes.back();
+            const bool onTop = from.kind == ItemClass::Junction || to.kind == ItemClass::Junction || random() % 2;
+            Connection route;
+            if (random() % 6 == 0) {
+                board.connect("", from, to);
+            } else if (getConItem(board.route("", onTop ? board.top : board.bottom, from, to,
+                                              {{at(x, y).x, getPositionOfNode(from).y}}),
+                                  route)) {
+                tidyRoute(route);
+                putConItem(route);
+            }
+        }
+    }
+    const auto wiring = circuit();
+    const auto before = copper();
+    merge();
+
+    EXPECT_EQ(circuit(), wiring);
+    std::vector<std::tuple<Layer, Length, Length>> added;
+    std::ranges::set_difference(copper(), before, std::back_inserter(added));
+    EXPECT_THAT(added, IsEmpty());
 }
 
 } // namespace
