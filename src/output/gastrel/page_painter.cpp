@@ -32,6 +32,31 @@ PointKind mirroredKind(PointKind kind)
 
 } // namespace
 
+bool PagePainter::shrinksToDot(const DsArc& arc) const
+{
+    return arc.start != arc.end && placed(arc.start) == placed(arc.end) &&
+           radiansToDsAngle(angleSubtendingArc(arc)) < halfTurn;
+}
+
+IdfShape PagePainter::placed(const IdfShape& record) const
+{
+    IdfShape shape = record;
+    for (Length* length : {&shape.width, &shape.firstHatch.width, &shape.firstHatch.spacing, &shape.secondHatch.width,
+                           &shape.secondHatch.spacing})
+        *length = grain(*length);
+    shape.points.clear();
+    for (std::size_t index = 0; index < record.points.size(); ++index) {
+        const PointKind kind = kindOf(record.points[index]);
+        if (isArcKind(kind) && index + 2 < record.points.size() &&
+            shrinksToDot(vantrel::arcOf(segmentAt(ShapePoints{record.points}, index))))
+            ++index; // Its centre goes with it.
+        else
+            shape.points.push_back(
+                pointOf(placed(positionOf(record.points[index])), view.mirrored ? mirroredKind(kind) : kind));
+    }
+    return shape;
+}
+
 bool PagePainter::shows(const DsRect& bounds, Length width) const
 {
     return isRectTouchingRect(widened(bounds, width / 2), page);
@@ -87,10 +112,11 @@ bool PagePainter::trace(ShapePoints outline)
 
 bool PagePainter::draw(const IdfLine& line)
 {
-    const DsPoint from = view.placed(line.from);
-    const DsPoint to = view.placed(line.to);
-    if (shows(rectBetween(from, to), line.width)) {
-        take(line.colour, line.width);
+    const DsPoint from = placed(line.from);
+    const DsPoint to = placed(line.to);
+    const Length width = grain(line.width);
+    if (shows(rectBetween(from, to), width)) {
+        take(line.colour, width);
         strokeLine(from, to);
     }
     return true;
@@ -98,11 +124,12 @@ bool PagePainter::draw(const IdfLine& line)
 
 bool PagePainter::draw(const IdfArc& arc)
 {
-    const DsArc placed{view.placed(arc.from), view.placed(arc.centre), view.placed(arc.to),
-                       arc.anticlockwise == view.mirrored};
-    if (shows(arcBoundingBox(placed), arc.width)) {
-        take(arc.colour, arc.width);
-        strokeArc(placed);
+    if (shrinksToDot(plotting::arcOf(arc)))
+        return draw(IdfLine{arc.from, arc.to, arc.colour, arc.width});
+    const DsArc curve{placed(arc.from), placed(arc.centre), placed(arc.to), arc.anticlockwise == view.mirrored};
+    if (shows(arcBoundingBox(curve), grain(arc.width))) {
+        take(arc.colour, grain(arc.width));
+        strokeArc(curve);
     }
     return true;
 }
@@ -114,10 +141,10 @@ bool PagePainter::draw(const IdfSemicircle& half)
 
 bool PagePainter::draw(const IdfCircle& circle)
 {
-    const DsPoint centre = view.placed(circle.centre);
-    if (shows(rectAround(centre, circle.radius), circle.width)) {
-        take(circle.colour, circle.width, circle.filled);
-        paintCircle(centre, circle.radius);
+    const DsPoint centre = placed(circle.centre);
+    if (shows(rectAround(centre, grain(circle.radius)), grain(circle.width))) {
+        take(circle.colour, grain(circle.width), circle.filled);
+        paintCircle(centre, grain(circle.radius));
     }
     return true;
 }
@@ -126,9 +153,7 @@ bool PagePainter::draw(const IdfShape& record)
 {
     if (record.fill < IdfFill::Outline || record.fill > IdfFill::Solid)
         return fail(SystemError::invalidData);
-    IdfShape shape = record;
-    for (SbPoint& point : shape.points)
-        point = pointOf(view.placed(positionOf(point)), view.mirrored ? mirroredKind(kindOf(point)) : kindOf(point));
+    const IdfShape shape = placed(record);
     if (shape.points.empty() || !shows(getShapeBoundsWithWidth(idfShapeToDsShape(shape), 0), shape.width))
         return true;
 
@@ -175,16 +200,21 @@ bool PagePainter::draw(const IdfPad& record)
 {
     using enum PlotSymbol;
     IdfPad pad = record;
-    pad.centre = view.placed(pad.centre);
+    pad.centre = placed(pad.centre);
     pad.rotation = view.turned(pad.rotation);
-    const Length gap = setup.design.isolationGap;
+    for (Length* size : {&pad.size, &pad.size2, &pad.size3})
+        *size = grain(*size);
+    const Length gap = grain(setup.design.isolationGap);
     const Length half = pad.size / 2;
     if (!shows(rectAround(pad.centre, pad.size + std::max(pad.size2, pad.size3) + gap), gap))
         return true;
 
     if (isThermal(pad.symbol)) {
         take(pad.colour, gap);
-        return trace(reliefOutline(pad, setup.design));
+        IdfDesignInfo plane;
+        plane.isolationGap = gap;
+        plane.thermalRelief = grain(setup.design.thermalRelief);
+        return trace(reliefOutline(pad, plane));
     }
     if (isIsolated(pad.symbol)) {
         paintPad(plainPad(pad), (gap + pad.size) / 2, gap, pad.filled);
@@ -204,13 +234,13 @@ bool PagePainter::draw(const IdfPad& record)
 
 bool PagePainter::draw(const IdfText& text)
 {
-    const TextCode size{.width = text.width, .height = text.height, .lineWidth = text.lineWidth};
+    const TextCode size{.width = grain(text.width), .height = grain(text.height), .lineWidth = grain(text.lineWidth)};
     const Angle angle = normalAngle((view.mirrored ? -text.angle : text.angle) + view.rotation);
-    const DsRect bounds = calculateTextBounds(view.placed(text.origin), angle, text.mirrored != view.mirrored, size,
-                                              text.text, setup.font);
-    if (shows(bounds, text.lineWidth)) {
-        take(text.colour, text.lineWidth);
-        const auto stroke = [&](DsPoint from, DsPoint to) { strokeLine(view.placed(from), view.placed(to)); };
+    const DsRect bounds =
+        calculateTextBounds(placed(text.origin), angle, text.mirrored != view.mirrored, size, text.text, setup.font);
+    if (shows(bounds, size.lineWidth)) {
+        take(text.colour, size.lineWidth);
+        const auto stroke = [&](DsPoint from, DsPoint to) { strokeLine(placed(from), placed(to)); };
         strokeText(
             text, setup.font, [](DsPoint) {}, stroke);
     }

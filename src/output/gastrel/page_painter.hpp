@@ -1,6 +1,7 @@
 // Draws the records that touch one page.
 #pragma once
 
+#include "output/gastrel/grain.hpp"
 #include "output/plotting/plotting.hpp"
 #include "platform/gui/drawing.hpp"
 
@@ -12,7 +13,8 @@ using namespace tamblo;
 struct PagePainter {
     DeviceContext context;
     const Setup& setup;
-    ViewTransform view; ///< It does not scale; the context's mapping does.
+    Grain grain;
+    ViewTransform view; ///< It takes grains and does not scale; the context's mapping does.
     DsRect page;
     bool blackOnly = false;
 
@@ -25,6 +27,11 @@ struct PagePainter {
     bool draw(const IdfText& text);
 
 private:
+    DsPoint placed(DsPoint point) const { return view.placed(grain(point)); }
+    /// A short arc whose ends fall on one grain must not pass for a whole circle.
+    bool shrinksToDot(const DsArc& arc) const;
+    IdfShape placed(const IdfShape& record) const;
+
     // These take what has been through the view.
 
     bool shows(const DsRect& bounds, Length width) const;

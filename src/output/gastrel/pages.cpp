@@ -3,13 +3,14 @@
 #include "output/gastrel/gastrel.hpp"
 #include "output/gastrel/ids.hpp"
 #include "output/gastrel/page_painter.hpp"
+#include "platform/palmor/palmor.hpp"
 
 namespace torvane::gastrel {
 namespace {
 
 std::string overridingName;
 
-/// How the drawing is divided in one direction, in design units from 0.
+/// How the drawing is divided in one direction, in grains from 0.
 struct Division {
     std::int64_t page = 1;
     std::int64_t world = 1;
@@ -25,7 +26,7 @@ struct Division {
         return static_cast<int>((used * pagePixels + page - 1) / page);
     }
 
-    /// Pixels to design units, in terms that fit however small the scale is.
+    /// Pixels to grains, in terms that fit however small the scale is.
     Ratio density() const
     {
         const std::int64_t common = page / largestLength + 1;
@@ -38,13 +39,14 @@ struct Layout {
     Division across, up;
 };
 
-Layout layOut(const IdfView& record, const PrinterFacts& sheet)
+Layout layOut(const IdfView& record, const PrinterFacts& sheet, Grain grain)
 {
+    DsRect bounds = rectBetween(grain(lowCorner(record.bounds)), grain(highCorner(record.bounds)));
     ViewTransform view = transformOf(record);
-    view.target = {view.unscaled(record.origin.x), view.unscaled(record.origin.y)};
+    view.centre = centreOfRect(bounds);
+    view.target = {view.unscaled(grain(record.origin.x)), view.unscaled(grain(record.origin.y))};
     view.scale = {};
 
-    DsRect bounds = normalised(record.bounds);
     if (view.rotation != 0)
         rotateRect(dsAngleToRadians(view.rotation), view.centre, bounds);
     const DsPoint reach = highCorner(bounds) - view.centre + view.target;
@@ -52,7 +54,7 @@ Layout layOut(const IdfView& record, const PrinterFacts& sheet)
     const auto divide = [&](std::int64_t millimetres, int pixels, int pages, Length extent) {
         const std::int64_t mul = std::max(record.scale.mul, 1);
         const auto page =
-            std::max<std::int64_t>((millimetres * record.millimetre * record.scale.div + mul / 2) / mul, 1);
+            std::max<std::int64_t>(grain((millimetres * record.millimetre * record.scale.div + mul / 2) / mul), 1);
         return Division{page, record.plot ? pages * page : std::max(extent, 1), pixels};
     };
     return {view, divide(sheet.printableMm.width, sheet.printablePixels.width, record.pagesAcross, reach.x),
@@ -77,7 +79,8 @@ bool print(const WindowsPrinter& device, const Setup& setup, Dialog)
     const auto sheet = describePrinter(device.printer);
     if (!sheet)
         return false;
-    const Layout layout = layOut(setup.view, *sheet);
+    const Grain grain{.reduces = !isWindowsNT()};
+    const Layout layout = layOut(setup.view, *sheet, grain);
     const std::int64_t columns = layout.across.count();
     const std::int64_t pages = columns * layout.up.count();
     setMorvikessProgressMax(pages * setup.design.recordCount);
@@ -89,7 +92,11 @@ bool print(const WindowsPrinter& device, const Setup& setup, Dialog)
     for (std::int64_t page = 0; page < pages; ++page) {
         if (!job.startPage())
             return false;
-        PagePainter painter{job, setup, layout.view, mapPage(job, layout, page % columns, page / columns),
+        PagePainter painter{job,
+                            setup,
+                            grain,
+                            layout.view,
+                            mapPage(job, layout, page % columns, page / columns),
                             device.useBlack || device.monochrome};
         if (!drawingPass<WindowsPrinter>(painter, done))
             return false;

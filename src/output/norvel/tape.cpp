@@ -171,7 +171,10 @@ struct Tape {
             selectTool(tool.number, reloaded);
         writePosition(hole);
         out << device.terminator;
-        automatic&& device.holeBeforeTool ? selectTool(tool.number, reloaded) : endBlock();
+        if (automatic && device.holeBeforeTool)
+            selectTool(tool.number, reloaded);
+        else
+            endBlock();
     }
 
     bool writeTool(const ToolUse& tool, std::vector<DsPoint>& holes)

@@ -173,7 +173,7 @@ const Heading menuBar[] = {
         separator,
         {ID_CHECK_PLOT,           "&Check Plot...",              pcb | scm,       "Make a quick plot for checking"},
         {ID_OUTPUT_SPOOL,         "&Send Spool File...",         pcb | scm,       "Send a plot file to a plotter's port"},
-        {ID_DESIGN_REFERENCE,     "Design &Reference...",        pcb,             "Set the point that drill tapes refer to"},
+        {ID_DESIGN_REFERENCE,     "Design &Reference...",        pcb,             "Set the point by which a plot can be positioned"},
         separator,
         {ID_PARTS_LIST,           "Parts &List...",              pcb | scm,       "List the parts that the design uses"},
         {ID_BOARD_STATUS,         "&Board Status...",            pcb,             "Report the board's size, counts and completeness"},

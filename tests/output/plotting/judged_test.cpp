@@ -2,6 +2,8 @@
 #include "archive/qpxpcb/qpxpcb.hpp"
 #include "geometry/geometry/geometry.hpp"
 #include "geometry/mavrel/mavrel.hpp"
+#include "output/gastrel/gastrel.hpp"
+#include "output/gastrel/grain.hpp"
 #include "output/morvik/ids.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/drevak/drevak.hpp"
@@ -189,6 +191,25 @@ struct KnownBoard : Output {
         show("top_copper");
     }
 
+    void showPlane()
+    {
+        board.connect("GND", board.pin(part, 0), board.via(at(400, 300)));
+        const Layer plane = addLayerItem(LayerType::PowerPlane);
+        ASSERT_TRUE(putLayerName(plane, "GND") && putLayerPhysicalLayer(plane, 2));
+        for (const Layer layer : each(nextLayerItem))
+            setDisLayerVisible(layer, layer == plane);
+        board.figure(plane, box(-500, -400, 500, 400));
+    }
+
+    static void expectReliefsAndClearances(const Picture& negative)
+    {
+        const auto [dx, dy] = shift();
+        const auto clear = [&](int x, int y) { return negative.marked(x + dx, y + dy); };
+        // The relief has arcs on the axes and spokes between them; the square pad is ringed.
+        EXPECT_TRUE(clear(-400, 237) && clear(-437, 200) && clear(-237, 200) && clear(-237, 237));
+        EXPECT_FALSE(clear(-400, 200) || clear(-374, 226) || clear(-200, 200) || clear(-255, 200));
+    }
+
     /// How far a place is outside the copper; negative inside it.
     static double clearance(double x, double y)
     {
@@ -251,18 +272,9 @@ TEST_F(KnownBoard, ATeardropIsFilled)
 
 TEST_F(KnownBoard, APlaneShowsReliefsAndClearances)
 {
-    board.connect("GND", board.pin(part, 0), board.via(at(400, 300)));
-    const Layer plane = addLayerItem(LayerType::PowerPlane);
-    ASSERT_TRUE(putLayerName(plane, "GND") && putLayerPhysicalLayer(plane, 2));
-    for (const Layer layer : each(nextLayerItem))
-        setDisLayerVisible(layer, layer == plane);
-    board.figure(plane, box(-500, -400, 500, 400));
+    showPlane();
     const auto [dx, dy] = shift();
-    const Picture negative = film("negative", ID_POWER_PLANE);
-    const auto clear = [&](int x, int y) { return negative.marked(x + dx, y + dy); };
-    // The relief has arcs on the axes and spokes between them; the square pad is ringed.
-    EXPECT_TRUE(clear(-400, 237) && clear(-437, 200) && clear(-237, 200) && clear(-237, 237));
-    EXPECT_FALSE(clear(-400, 200) || clear(-374, 226) || clear(-200, 200) || clear(-255, 200));
+    expectReliefsAndClearances(film("negative", ID_POWER_PLANE));
 
     set("Negative", "0");
     const Picture positive = film("positive", ID_POWER_PLANE);
@@ -285,12 +297,24 @@ TEST_F(KnownBoard, APenPlotIsTrueSize)
     EXPECT_EQ(wrongPlaces([&](double x, double y) { return picture.marked(-x, y); }, 15), 0);
 }
 
-TEST_F(KnownBoard, APrintedPlotIsDividedAmongItsPages)
+static_assert(gastrel::Grain{true}(DsPoint{3052, 1525}) == DsPoint{1, 0});
+
+/// Whether the printer gets reduced coordinates.
+struct PrintedBoard : KnownBoard, testing::WithParamInterface<bool> {
+    PrintedBoard()
+    {
+        putTorvaneProfileIntWithSection("System", "WindowsNT", !GetParam());
+        putTorvaneProfileIntWithSection("Windows", "UseBlack", 1);
+        set("Device", "Windows");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FineAndReduced, PrintedBoard, testing::Bool());
+
+TEST_P(PrintedBoard, IsDividedAmongItsPages)
 {
-    set("Device", "Windows");
     set("Mirrored", "1");
     putTorvaneProfileIntWithSection("Windows", "PagesX", 2);
-    putTorvaneProfileIntWithSection("Windows", "UseBlack", 1);
     run(ID_ARTWORK, "pages.pdf");
     outputOf(tsprintfNT("pdftoppm -gray -r %d pages.pdf page", pixelsPerInch));
     ASSERT_THAT(listDirectory(".", "page-*"), SizeIs(2));
@@ -305,6 +329,33 @@ TEST_F(KnownBoard, APrintedPlotIsDividedAmongItsPages)
         return across < 0 ? left.marked(across + halfPrintable, y + dy) : right.marked(across - halfPrintable, y + dy);
     };
     EXPECT_EQ(wrongPlaces(marked), 0);
+}
+
+TEST_P(PrintedBoard, APlaneGoesToTheOverridingFile)
+{
+    showPlane();
+    gastrel::overrideWindowsSpoolFileName(pathOf("plane.pdf"));
+    expectDialog("MORVIK_MORVIK");
+    chooseCommand(ID_POWER_PLANE);
+    outputOf(tsprintfNT("pdftoppm -singlefile -gray -r %d plane.pdf plane", pixelsPerInch));
+    expectReliefsAndClearances(Picture{"plane.pgm"});
+}
+
+TEST_P(PrintedBoard, ATinyArcIsNoCircle)
+{
+    auto sliver = newRecord<Shape>(ItemClass::Figure);
+    sliver.layer = board.top;
+    sliver.code = board.lineWidthCode(40_thou);
+    sliver.points = {pointAt<SbPoint>(at(450, 200), PointKind::ArcAcw),
+                     pointAt<SbPoint>(at(250, 200), PointKind::ArcCentre),
+                     pointAt<SbPoint>(at(450, 200) + DsPoint{0, 100}, PointKind::End)};
+    ASSERT_NE(addFigureItem(sliver), none);
+    run(ID_ARTWORK, "arc.pdf");
+    outputOf(tsprintfNT("pdftoppm -singlefile -gray -r %d arc.pdf arc", pixelsPerInch));
+    const auto [dx, dy] = shift();
+    const Picture page{"arc.pgm"};
+    EXPECT_TRUE(page.marked(dx + 450, dy + 200));
+    EXPECT_FALSE(page.marked(dx + 109, dy + 341));
 }
 
 TEST_F(KnownBoard, AMissingApertureOrToolBlocksTheRun)
