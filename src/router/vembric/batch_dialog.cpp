@@ -108,11 +108,7 @@ bool areAllNetsMarked()
 
 bool askForNets(Dialog dialog)
 {
-    bool changed = false;
-    return displayDialogChooseNets(
-        dialog, [](Handle net) { return recon::hasNetMark(net); },
-        [](Handle net, bool chosen) { recon::setNetMark(net, recon::NetMark::chosen, chosen); }, changed,
-        remembered.netFilter);
+    return recon::chooseMarkedNets(dialog, recon::NetMark::chosen, remembered.netFilter);
 }
 
 void showSettings(Dialog dialog)

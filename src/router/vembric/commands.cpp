@@ -9,6 +9,7 @@
 #include "common/oxu/oxu.hpp"
 #include "common/pivrel/pivrel.hpp"
 #include "common/tollam/tollam.hpp"
+#include "forms/qem/checking.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/gui/gui.hpp"
 #include "router/qpxjxf/qpxjxf.hpp"
@@ -42,6 +43,7 @@ void exportDesign(const std::string& path)
     if (!archive)
         return;
     dumpArchive(archive, "export.tmp");
+    qem::QEMallCheckingOff();
     setLastError(SystemError::none);
     const StringId failure = qpxjxf::writeQPXtoJXF(archive, path);
     if (failure == 0)

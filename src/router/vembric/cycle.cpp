@@ -12,6 +12,7 @@
 #include "platform/catalogue/catalogue.hpp"
 #include "platform/gui/gui.hpp"
 #include "platform/hovrel/events.hpp"
+#include "platform/palmor/palmor.hpp"
 #include "router/jxfqpx/jxfqpx.hpp"
 #include "router/qpxjxf/qpxjxf.hpp"
 
@@ -49,12 +50,34 @@ bool rebuildDesign(vos::VosEntity archive)
     return true;
 }
 
+/// The frame is hidden, and a minimised dialog that cannot be closed stands in for it.
+void waitInDialog(Window frame, Process editor)
+{
+    const auto open = [&](Dialog dialog) {
+        setWindowIcon(dialog, waitingIcon);
+        showWindow(frame, false);
+        startDialogTimer(dialog, pollMilliseconds);
+    };
+    const auto poll = [&](Dialog dialog) {
+        if (getExitCode(editor))
+            endDialog(dialog, true);
+    };
+    const auto ignore = [](Dialog) {};
+    runDialog("VEMBRIC_WAITING", frame,
+              {.opened = open, .accepted = ignore, .cancelled = ignore, .idle = minimiseWindow, .timer = poll});
+    showWindow(frame);
+}
+
 bool waitForEditor(Process editor)
 {
     const Window frame = GUIgetMainWindow();
-    minimiseWindow(frame);
-    waitUntil([&] { return getExitCode(editor).has_value(); });
-    restoreWindow(frame);
+    if (isWindowsNT()) {
+        minimiseWindow(frame);
+        waitUntil([&] { return getExitCode(editor).has_value(); });
+        restoreWindow(frame);
+    } else {
+        waitInDialog(frame, editor);
+    }
     const bool succeeded = getExitCode(editor) == 0;
     if (!succeeded)
         displayError(frame, str::routerFailed);

@@ -9,6 +9,9 @@ namespace torvane::vembric {
 
 enum class Strategy { simple, singlePass, multiPass, smooth, mitre, fatten, check, unroute, noChange, interactive };
 
+/// How often a running router is asked whether it has ended.
+inline constexpr int pollMilliseconds = 500;
+
 /// The full archive of the design; none after a failure.
 qem::Root archiveDesign();
 /// Writes the archive as text when DEBUG_QPX is set.

@@ -71,6 +71,8 @@ enum : HelpContext {
 };
 }
 
+inline constexpr int waitingIcon = 3;
+
 namespace batch {
 enum Control {
     ripUps = 103,

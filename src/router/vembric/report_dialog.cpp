@@ -9,11 +9,11 @@
 #include "common/tollam/tollam.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/gui/gui.hpp"
+#include "platform/palmor/palmor.hpp"
 
 namespace torvane::vembric {
 namespace {
 
-constexpr int tickMilliseconds = 500;
 constexpr int ticksPerUpdate = 10;
 
 struct Watch {
@@ -59,7 +59,7 @@ void tick(Watch& watch, Dialog dialog)
     stopDialogTimer(dialog);
     if (watch.exitCode != 0)
         displayError(dialog, str::routerFailed);
-    enableControls(dialog, {okButton, report::save}, true);
+    enableControls(dialog, {okButton, cancelButton, report::save}, true);
 }
 
 void end(Dialog dialog, ReportResult result)
@@ -74,6 +74,8 @@ void cancel(Watch& watch, Dialog dialog)
             end(dialog, ReportResult::abandoned);
         return;
     }
+    if (!isWindowsNT())
+        return;
     if (dlgMessageYesNo(str::batchCaption, str::stopRun, HelpTopic::stopRun) && !getExitCode(watch.router)) {
         stopProcess(watch.router);
         watch.stopped = true;
@@ -100,8 +102,9 @@ ReportResult runRouterReport(const RouterRun& run, Process router, const std::st
     Watch watch{router, statusFile, startReport(run)};
     const auto open = [&](Dialog dialog) {
         enableControls(dialog, {okButton, report::save}, false);
+        enableControl(dialog, cancelButton, isWindowsNT());
         showLines(watch, dialog);
-        startDialogTimer(dialog, tickMilliseconds);
+        startDialogTimer(dialog, pollMilliseconds);
     };
     const auto accept = [&](Dialog dialog) {
         end(dialog, watch.exitCode == 0 ? ReportResult::accepted : ReportResult::failed);

@@ -99,6 +99,7 @@ const Contribution contribution{[] {
     declareMessages();
     declareReportLines();
     declareBatchDialog();
+    dialog("VEMBRIC_WAITING", "Torvane", column(text("Waiting for the route editor to be closed.")));
     dialog("VEMBRIC_ROUTER_REPORT", "Router Report",
            column(labelled("Progress:", list(report::lines, 84, 20).with(Style::fixedPitch)),
                   buttons(ok(), cancel(), button(report::save, "Save..."), helpButton(report::help))));
