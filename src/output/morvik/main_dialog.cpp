@@ -73,6 +73,7 @@ bool runMainDialog(Window owner, PPselections& run, ReportOptions& report)
     const auto open = [&](Dialog dialog) {
         setCaption(dialog, formatString(str::caption, loadString(names.name)));
         refresh(dialog, run);
+        focusControl(dialog, run.deviceName.empty() ? ControlId{common::setUp} : ControlId{okButton});
     };
     const auto options = [&](Dialog dialog) {
         if (!spool)

@@ -73,6 +73,7 @@ bool printDesign(EventRecord& event)
     const auto open = [&](Dialog dialog) {
         showValue(dialog, printing::printer, choice->device);
         setChecked(dialog, printing::wholeDesign, true);
+        focusControl(dialog, okButton);
     };
     const auto setUp = [&](Dialog dialog) {
         setUpPrinter(dialog, false);
