@@ -93,16 +93,22 @@ std::vector<LibraryCode> readCodes(DesignHandle library, Kind kind)
 
 void compareCode(KindDifferences& found, Code code, const LibraryCode& theirs)
 {
-    const auto compare = [&](Layer layer, const CodeValue& value) {
-        if (auto fields = compareValues(getCode(found.kind, code, layer), value, layer); !fields.empty())
-            found.codes.push_back({code, layer, value, std::move(fields)});
-    };
-    compare(PseudoLayer::All, theirs.own);
+    auto ownFields = compareValues(getCode(found.kind, code), theirs.own, PseudoLayer::All);
+    const bool ownChanges = !ownFields.empty();
+    if (ownChanges)
+        found.codes.push_back({code, PseudoLayer::All, theirs.own, std::move(ownFields)});
+
     for (const Layer layer : each(nextLayerItem)) {
         const auto namesake = theirs.onLayers.find(getLayerName(layer));
-        if (namesake != theirs.onLayers.end() && (found.kind != Kind::Pad || padOnLayer(PadSide::Through, layer)) &&
-            (isDefinedOnLayer(namesake->second) || isDefinedOnLayer(getCode(found.kind, code, layer))))
-            compare(layer, namesake->second);
+        if (namesake == theirs.onLayers.end() || (found.kind == Kind::Pad && !padOnLayer(PadSide::Through, layer)))
+            continue;
+        const CodeValue ours = getCode(found.kind, code, layer);
+        const CodeValue& value = namesake->second;
+        if (!isDefinedOnLayer(value) && !isDefinedOnLayer(ours))
+            continue;
+        // A layer that agrees only by following the code's own values needs a definition once those change.
+        if (auto fields = compareValues(ours, value, layer); !fields.empty() || (ownChanges && !isDefinedOnLayer(ours)))
+            found.codes.push_back({code, layer, value, std::move(fields)});
     }
 }
 

@@ -16,7 +16,7 @@ struct CodeDifference {
     Code code;
     Layer layer;
     CodeValue libraryValue;
-    std::vector<FieldDifference> fields;
+    std::vector<FieldDifference> fields; ///< None for a layer that must only be kept as it is.
 };
 
 struct KindDifferences {

@@ -104,6 +104,14 @@ Handle askForRule(Window owner, Length value)
     return rule;
 }
 
+/// Passes the result of a database call through, reporting a failure.
+bool succeeded(bool stored)
+{
+    if (!stored)
+        reportLastError();
+    return stored;
+}
+
 // Each of these gives true when it stored something.
 
 bool addRule(Dialog dialog)
@@ -117,7 +125,7 @@ bool addRule(Dialog dialog)
 
 bool deleteRule(Dialog dialog)
 {
-    if (!confirmDeleting(dialog, netclass::entries) || !delNetSpaceItem(chosenRule(dialog)))
+    if (!confirmDeleting(dialog, netclass::entries) || !succeeded(delNetSpaceItem(chosenRule(dialog))))
         return false;
     listRules(dialog, none);
     return true;
@@ -126,7 +134,7 @@ bool deleteRule(Dialog dialog)
 bool apply(Dialog dialog)
 {
     const auto value = readSpacing(dialog);
-    if (!value || !putNetSpaceReass(chosenRule(dialog), editedLayer(dialog), *value))
+    if (!value || !succeeded(putNetSpaceReass(chosenRule(dialog), editedLayer(dialog), *value)))
         return false;
     layersOf(chosenRule(dialog)).fill(dialog, editedLayer(dialog));
     showRule(dialog);
@@ -142,7 +150,7 @@ bool addLayerSpacing(Dialog dialog)
     const Layer layer = pickLayer(
         dialog, [&](Layer candidate) { return carriesCopper(candidate) && !layers.hasDefinition(candidate); },
         layers.layerSet);
-    if (layer == PseudoLayer::None || !addNetSpaceReass(chosenRule(dialog), layer, *value))
+    if (layer == PseudoLayer::None || !succeeded(addNetSpaceReass(chosenRule(dialog), layer, *value)))
         return false;
     layers.fill(dialog, layer);
     showRule(dialog);
@@ -151,7 +159,8 @@ bool addLayerSpacing(Dialog dialog)
 
 bool removeLayerSpacing(Dialog dialog)
 {
-    if (!confirmRemovingLayer(dialog) || !delNetSpaceReass(chosenRule(dialog), chosenIn(dialog, editor::layers)))
+    if (!confirmRemovingLayer(dialog) ||
+        !succeeded(delNetSpaceReass(chosenRule(dialog), chosenIn(dialog, editor::layers))))
         return false;
     layersOf(chosenRule(dialog)).fillAndChooseFirst(dialog);
     showRule(dialog);

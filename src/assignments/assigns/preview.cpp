@@ -47,6 +47,8 @@ std::string describeCodes(const KindDifferences& found)
     std::string text = sectionTitle(found.kind, str::thatDiffer) + columnHeadings(layered);
     Code previous = none;
     for (const CodeDifference& difference : found.codes) {
+        if (difference.fields.empty())
+            continue;
         if (difference.code != previous)
             text += (previous == none ? "" : "\n") + lineOf({{codeColumn, getAssName(found.kind, difference.code)}});
         previous = difference.code;

@@ -57,13 +57,26 @@ bool applyAll(const std::vector<KindDifferences>& kinds, bool& changed)
     return true;
 }
 
+/// The old names go first, so that one layer can take another's.
+bool renameLayers(const std::vector<LayerRename>& renames)
+{
+    for (const LayerRename& rename : renames)
+        putLayerName(rename.layer, {});
+    return std::ranges::all_of(renames,
+                               [](const LayerRename& rename) { return putLayerName(rename.layer, rename.name); });
+}
+
 bool applyAll(const std::vector<LayerRename>& renames, bool& changed)
 {
-    for (const LayerRename& rename : renames) {
-        if (!putLayerName(rename.layer, rename.name))
-            return false;
-        changed = true;
+    std::vector<LayerRename> wayBack;
+    for (const LayerRename& rename : renames)
+        wayBack.push_back({rename.layer, getLayerName(rename.layer)});
+    if (!renameLayers(renames)) {
+        const ErrorCode reason = getLastError();
+        renameLayers(wayBack);
+        return fail(reason);
     }
+    changed = !renames.empty();
     return true;
 }
 

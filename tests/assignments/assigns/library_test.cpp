@@ -106,9 +106,23 @@ TEST_F(Assignments, RefreshPreviewsTheDifferencesAndAppliesJustThose)
     EXPECT_EQ(getAssNumberCodes(Kind::Text), textCodes);
 }
 
-TEST_F(Assignments, TheLayersDialogTakesTheLibrarysNames)
+TEST_F(Assignments, RefreshKeepsALayerThatAlreadyHadTheLibrarysSize)
 {
     makeLibrary();
+    const Code round = findAssName(Kind::Pad, "Round 60/32");
+    putAssPad(round, PseudoLayer::All, {.width = 66_thou, .drill = 32_thou});
+    inEditor(overview::refresh, "ASSIGNS_DOWNLOAD", [](DialogUser user) {
+        expectMessage(assigns::str::refreshCodesQuestion, Answer::yes);
+        user.ok();
+    });
+    EXPECT_EQ(getAssPad(round).width, 62_thou);
+    EXPECT_EQ(getAssPad(round, board.top).width, 66_thou);
+}
+
+TEST_F(Assignments, TheLayersDialogTakesTheLibrarysNamesEvenFromOneAnother)
+{
+    makeLibrary();
+    ASSERT_TRUE(putLayerName(board.top, "Solder Side") && putLayerName(board.bottom, "Top Copper"));
     expectDialog("SETTINGS_LAYERS", [](DialogUser user) {
         expectDialog("ASSIGNS_DOWNLOAD", [](DialogUser refresher) {
             expectMessage(assigns::str::refreshLayersQuestion, Answer::yes);
@@ -118,6 +132,7 @@ TEST_F(Assignments, TheLayersDialogTakesTheLibrarysNames)
         user.ok();
     });
     chooseCommand(ID_LAYERS);
+    EXPECT_EQ(getLayerName(board.top), "Top Copper");
     EXPECT_EQ(getLayerName(board.bottom), "Solder Side");
 }
 

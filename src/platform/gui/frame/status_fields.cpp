@@ -6,7 +6,7 @@ namespace torvane::inline gui::qt {
 namespace {
 
 constexpr int textMargin = 7;
-constexpr int ruleInset = 4;
+constexpr int ruleInsetShare = 5; ///< A rule stops this fraction of its line's height short of each edge.
 
 class ByteLimit : public QValidator {
 public:
@@ -16,6 +16,33 @@ public:
 private:
     int limit;
 };
+
+int widthOfPart(const QString& part, const QFontMetrics& metrics)
+{
+    return metrics.horizontalAdvance(part) + 2 * textMargin + 1;
+}
+
+int widthOfParts(const QStringList& parts, const QFontMetrics& metrics)
+{
+    int width = 0;
+    for (const QString& part : parts)
+        width += widthOfPart(part, metrics);
+    return width;
+}
+
+/// Draws sub-fields side by side, each after a rule.
+void drawParts(QPainter& painter, const QStringList& parts, QRect line, const QBrush& rule)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int inset = line.height() / ruleInsetShare;
+    for (const QString& part : parts) {
+        painter.fillRect(line.left(), line.top() + inset, 1, line.height() - 2 * inset, rule);
+        const QRect room = line.adjusted(textMargin, 0, 0, 0);
+        painter.drawText(room, Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                         metrics.elidedText(part, Qt::ElideRight, room.width()));
+        line.setLeft(line.left() + widthOfPart(part, metrics));
+    }
+}
 
 void raiseNotice(int notice)
 {
@@ -34,9 +61,7 @@ void TextField::setBytes(std::string_view text)
     bytes = text;
     parts = toQt(text).split("||", Qt::SkipEmptyParts);
     setToolTip(parts.join("   ").trimmed());
-    int needed = 0;
-    for (const QString& part : parts)
-        needed += fontMetrics().horizontalAdvance(part) + 2 * textMargin + 1;
+    const int needed = widthOfParts(parts, fontMetrics());
     if (needed > wantedWidth && sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
         wantedWidth = needed;
         updateGeometry();
@@ -47,16 +72,19 @@ void TextField::setBytes(std::string_view text)
 void TextField::paintEvent(QPaintEvent*)
 {
     QPainter painter{this};
-    const auto rule = [&](int x) { painter.fillRect(x, ruleInset, 1, height() - 2 * ruleInset, palette().mid()); };
-    rule(0);
-    int left = 0;
-    for (const QString& part : parts) {
-        rule(left);
-        const QRect room = rect().adjusted(left + textMargin, 0, 0, 0);
-        painter.drawText(room, Qt::AlignVCenter | Qt::TextSingleLine,
-                         fontMetrics().elidedText(part, Qt::ElideRight, room.width()));
-        left += fontMetrics().horizontalAdvance(part) + 2 * textMargin;
-    }
+    if (parts.size() < 2 || widthOfParts(parts, fontMetrics()) <= width())
+        return drawParts(painter, parts.isEmpty() ? QStringList{QString{}} : parts, rect(), palette().mid());
+
+    // Two lines of smaller type show them all, and the bar keeps its height, so the picture does not move.
+    const int lineHeight = height() / 2;
+    QFont smaller = font();
+    smaller.setPixelSize(lineHeight - 1);
+    painter.setFont(smaller);
+    auto upper = parts.size() - 1;
+    while (upper > 1 && widthOfParts(parts.mid(0, upper), painter.fontMetrics()) > width())
+        --upper;
+    drawParts(painter, parts.mid(0, upper), {0, 0, width(), lineHeight}, palette().mid());
+    drawParts(painter, parts.mid(upper), {0, height() - lineHeight, width(), lineHeight}, palette().mid());
 }
 
 CommandField::CommandField(int byteLimit)

@@ -5,7 +5,7 @@
 
 namespace torvane::inline gui::qt {
 
-/// Shows its sub-fields side by side, and shortens what does not fit.
+/// Shows its sub-fields side by side, on two lines if need be, and shortens what still does not fit.
 class TextField : public QWidget {
 public:
     explicit TextField(int characters);
