@@ -39,7 +39,7 @@ void declareMessages()
 void declareReportLines()
 {
     strings({
-        {str::firstLine, "%s: %d nets on %d layers"},
+        {str::firstLine, "%s   Nets: %d   Layers: %d"},
         {str::simpleName, "Simple routes"},
         {str::simpleHeader, "Routed  Failed        Time"},
         {str::simpleDone, "%6d  %6d  %s"},

@@ -1,0 +1,149 @@
+// Token streams, and the allocator and the tree under random use.
+#include "router/routekit/allocator.hpp"
+#include "router/routekit/pools.hpp"
+#include "router/routekit/tokens.hpp"
+#include "router/routekit/tree.hpp"
+#include "support/sandbox/sandbox.hpp"
+
+#include <cstring>
+#include <random>
+#include <set>
+
+namespace torvane::test {
+namespace {
+
+using namespace routekit;
+
+TEST(TokenStream, TakesOnlyWhatWasAskedFor)
+{
+    TokenStream in = TOKopen(writeText("in", "-7 1e3\r\n\n2147483648\f12x \"\\\"\"abc"), "r");
+    EXPECT_EQ(TOKreadInteger(in), -7);
+    for (const double real : {1000.0, 2147483648.0}) {
+        EXPECT_FALSE(TOKreadInteger(in, Need::optional));
+        EXPECT_EQ(TOKreadReal(in), real);
+    }
+    EXPECT_EQ(runTrapped([&] { TOKreadInteger(in); }), AbortCode::badSyntax);
+    EXPECT_EQ(TOKreadText(in), "12x");
+    EXPECT_EQ(TOKreadString(in), "\"\\\"\"");
+    EXPECT_TRUE(TOKaccept(in, "abc") && TOKatEnd(in));
+    EXPECT_EQ(runTrapped([] { TOKopen(writeText("in", std::string(132, 'x')), "r"); }), 0);
+    EXPECT_EQ(runTrapped([] { TOKopen(writeText("in", std::string(133, 'x')), "r"); }), AbortCode::tokenTooLong);
+    EXPECT_EQ(runTrapped([] { TOKopen("missing", "r"); }), AbortCode::cannotOpen);
+}
+
+TEST(TokenStream, QuotesEveryByteAndBreaksLongLines)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string text{static_cast<char>(byte), '1'};
+        EXPECT_EQ(TOKunquote(TOKquote(text)), text);
+    }
+    EXPECT_EQ(TOKquote("a\x01"), "\"a\\001\"");
+    EXPECT_EQ(TOKquote(std::string(300, 'x')), '"' + std::string(253, 'x') + '"');
+
+    TokenStream out = TOKopen("out", "w");
+    for (int count = 0; count < 300; ++count)
+        TOKputInteger(out, 12345);
+    TOKclose(out);
+    const std::string written = readText("out");
+    EXPECT_THAT(written, StartsWith("12345\t12345"));
+    EXPECT_THAT(splitAt(written, '\n'), Each(SizeIs(Lt(maxLineLength))));
+}
+
+TEST(Allocator, KeepsAlignedBlocksApartUnderRandomUse)
+{
+    std::mt19937 random{1};
+    std::array<std::span<char>, 200> blocks;
+    esetcheck(Check::misuse);
+    for (int step = 0; step < 20000; ++step) {
+        const std::size_t slot = random() % blocks.size(), size = random() % 200;
+        std::span<char>& block = blocks[slot];
+        if (random() % 3 == 0)
+            efree(std::exchange(block, {}).data());
+        auto* const moved = static_cast<char*>(erealloc(block.data(), size));
+        const std::size_t kept = std::min(size, block.size());
+        ASSERT_EQ(std::string(moved, kept), std::string(kept, static_cast<char>(slot)));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(moved) % 16, 0u);
+        ASSERT_EQ(poolUsableSize(moved), size > 124 ? size : (size + 19) / 16 * 16 - 4);
+        std::ranges::fill(block = {moved, size}, static_cast<char>(slot));
+    }
+    File report = openFile("report", FileMode::create);
+    eallocreport(report.stream(), false);
+    EXPECT_THAT(readText("report"), HasSubstr("outstanding allocations : 200\n"));
+    for (const std::span<char> block : blocks)
+        efree(block.data());
+    efree(blocks[0].data());
+    EXPECT_EQ(egetcount(), 0);
+    EXPECT_THAT(readText("stdio.tmp"), HasSubstr("Freeing unused space"));
+    esetcheck(0);
+}
+
+TEST(Allocator, RefusesHugeAndOverflowingRequests)
+{
+    EXPECT_EQ(poolAlloc(0xFFFFFFFC), nullptr);
+    EXPECT_EQ(poolCalloc((std::size_t{1} << 63) + 1, 2), nullptr);
+    EXPECT_EQ(runTrapped([] { emalloc(~std::size_t{}); }), AbortCode::noMemory);
+}
+
+TEST(ListCells, KeepTheirOrderAndFreeTheirItems)
+{
+    ListCell* list = nullptr;
+    listAppend(list, estrdup("b"));
+    listAppend(list, estrdup("c"));
+    listPush(list, estrdup("a"));
+    std::string text;
+    for (const ListCell* cell = list; cell; cell = cell->next)
+        text += static_cast<const char*>(cell->item);
+    EXPECT_EQ(text, "abc");
+    listFreeAll(list);
+    EXPECT_EQ(egetcount(), 0);
+}
+
+std::multiset<const void*> stored;
+
+int keyOf(const void* object)
+{
+    return *static_cast<const int*>(object);
+}
+
+TEST(BalancedTree, AgreesWithAMultisetUnderRandomUse)
+{
+    std::mt19937 random{2};
+    std::array<int, 600> objects;
+    for (int& key : objects)
+        key = static_cast<int>(random() % 250);
+    for (const auto mode : {Duplicates::refused, Duplicates::byValue, Duplicates::byValueOrReference}) {
+        // An object must be released exactly when its last leaf goes.
+        OBBT* tree = obbtCreate([](const void* a, const void* b) { return keyOf(a) - keyOf(b); },
+                                [](void* object) { EXPECT_EQ(stored.erase(object), 1u); }, mode);
+        std::multiset<int> keys;
+        for (int step = 0; step < 4000; ++step) {
+            int* const object = &objects[random() % objects.size()];
+            if (const unsigned act = random() % 20; act < 13) {
+                const bool refused = mode == Duplicates::refused
+                                         ? keys.contains(*object)
+                                         : mode == Duplicates::byValue && stored.contains(object);
+                ASSERT_EQ(obbtAdd(tree, object), refused ? TreeStatus::duplicate : TreeStatus::ok);
+                if (!refused)
+                    keys.insert(*object);
+                if (!refused && !stored.contains(object))
+                    stored.insert(object);
+            } else if (act < 19) {
+                ASSERT_EQ(obbtDeleteKey(tree, object) == TreeStatus::ok, !keys.extract(*object).empty());
+            } else {
+                const int upper = *object + 3;
+                obbtDeleteRange(tree, object, &upper, false);
+                keys.erase(keys.lower_bound(*object), keys.lower_bound(upper));
+            }
+            ASSERT_EQ(obbtCheck(stderr, tree), 0);
+            ASSERT_EQ(tree->leafCount, std::ssize(keys));
+            ASSERT_EQ(obbtFindObject(tree, object) != nullptr, stored.contains(object));
+        }
+        ++static_cast<TreeNode*>(tree->root)->balance;
+        EXPECT_EQ(obbtCheck(openFile("faults", FileMode::create).stream(), tree), 1);
+        obbtDestroy(tree);
+        EXPECT_THAT(stored, IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace torvane::test

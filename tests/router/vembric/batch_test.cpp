@@ -1,0 +1,197 @@
+// The batch router's dialogs and files, and routers that misbehave.
+#include "platform/catalogue/catalogue.hpp"
+#include "platform/drevak/drevak.hpp"
+#include "router/vembric/command_file.hpp"
+#include "router/vembric/ids.hpp"
+#include "router/vembric/report.hpp"
+#include "support/program/program.hpp"
+
+#include <filesystem>
+
+namespace torvane::test {
+namespace {
+
+using namespace vembric;
+
+void expectReport(std::function<void(DialogUser)> whenEnded)
+{
+    expectDialog("VEMBRIC_ROUTER_REPORT", [=](DialogUser user) {
+        user.waitFor([&] { return user.enabled(okButton); });
+        whenEnded(user);
+    });
+}
+
+void expectReport()
+{
+    expectReport([](DialogUser user) { user.ok(); });
+}
+
+struct BatchRouter : BoardTest {
+    const Handle route = board.route("A", board.top, Board::pin(board.component("U1", {1000_thou, 1000_thou}), 0),
+                                     Board::pin(board.component("U2", {1000_thou, 2000_thou}), 0));
+
+    static bool isRouted() { return isConRouted(nextConItem(none)); }
+    static void unroute(DialogUser user)
+    {
+        user.press(batch::unroute);
+        expectReport();
+        user.press(batch::run);
+    }
+    void useDialog(std::function<void(DialogUser)> script) const
+    {
+        board.outline({0, 0, 3000_thou, 3000_thou});
+        setItemSelection({.itemClass = ItemClass::Connection, .handle = route}, true);
+        expectDialog("VEMBRIC_BATCH_ROUTER", script);
+        chooseCommand(ID_BATCH_ROUTER);
+    }
+    /// A run of a shell script in the router's place; $4 is its output and $5 its status file.
+    static RouterRun scripted(const std::string& script, Strategy strategy = Strategy::multiPass)
+    {
+        const std::string program = writeText("a router", "#!/bin/sh\n" + script + '\n');
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return {strategy, writeText("my board.jxf", "old"), "commands", GUIgetMainWindow(), 1, 2, program};
+    }
+};
+
+TEST_F(BatchRouter, RefusesBadSettings)
+{
+    putLayerRouteBias(board.top, RouteBias::Unbiased);
+    putLayerRouteBias(board.bottom, RouteBias::Unbiased);
+    useDialog([](DialogUser user) {
+        const auto refuses = [&](ControlId field, std::string_view bad, StringId message, std::string_view good) {
+            user.type(field, bad);
+            expectMessage(message);
+            user.press(batch::run);
+            EXPECT_EQ(user.focus(), field);
+            user.type(field, good);
+        };
+        refuses(batch::routerGrid, "0", str::badNumber, "10");
+        refuses(batch::viaGrid, "25", str::viaGridNoMultiple, "20");
+        refuses(batch::ripUps, "x", str::badNumber, "still bad");
+        user.press(batch::smooth);
+        EXPECT_FALSE(user.enabled(batch::ripUps));
+        refuses(batch::smoothPasses, "x", str::badNumber, "1");
+        user.press(batch::simple);
+        expectMessage(str::noBiasedLayer);
+        user.press(batch::run);
+        user.ok();
+    });
+}
+
+TEST_F(BatchRouter, MergesItsRunsAndKeepsTheLatestGrids)
+{
+    useDialog([](DialogUser user) {
+        user.type(batch::routerGrid, "25");
+        user.type(batch::viaGrid, "25");
+        unroute(user);
+        user.type(batch::viaGrid, "50");
+        unroute(user);
+        EXPECT_THAT(readText("untitled.jxf"), HasSubstr("63500\t127000"));
+        expectMessage(str::mergeResults, Answer::yes);
+        user.ok();
+    });
+    EXPECT_FALSE(isRouted());
+    EXPECT_EQ(getRouterViaGrid(), 50_thou);
+}
+
+TEST_F(BatchRouter, CancelDiscardsWithoutAskingToMerge)
+{
+    useDialog([](DialogUser user) {
+        unroute(user);
+        expectMessage(str::discardResults, Answer::yes);
+        user.cancel();
+    });
+    EXPECT_TRUE(isRouted());
+    EXPECT_FALSE(isFilePresent("untitled.jxf"));
+}
+
+TEST_F(BatchRouter, OnlyAGoodResultReplacesTheFile)
+{
+    RouterRun missing = scripted("");
+    missing.program += "-gone";
+    expectMessage(HasSubstr("a router-gone"));
+    EXPECT_FALSE(startRouteEditor(missing));
+
+    for (const std::string ending : {"exit 1", "kill -KILL $$"}) {
+        expectReport();
+        expectMessage(str::routerFailed);
+        EXPECT_FALSE(startRouteEditor(scripted("echo new >\"$4\"; " + ending)));
+        EXPECT_EQ(readText("my board.jxf"), "old");
+        expectMessage(str::routerFailed);
+        EXPECT_FALSE(startRouteEditor(scripted(ending, Strategy::interactive)));
+    }
+
+    expectReport();
+    EXPECT_TRUE(startRouteEditor(scripted(": >\"$4\"")));
+    EXPECT_EQ(readText("my board.jxf"), "old");
+
+    std::optional<FullDisc> full;
+    expectReport([&](DialogUser user) {
+        full.emplace();
+        expectMessage(_);
+        user.ok();
+    });
+    EXPECT_FALSE(startRouteEditor(scripted("echo new >\"$4\"")));
+    full.reset();
+    EXPECT_EQ(readText("my board.jxf"), "old");
+
+    EXPECT_TRUE(startRouteEditor(scripted("echo new >\"$1\"", Strategy::interactive)));
+    EXPECT_EQ(readText("my board.jxf"), "new\n");
+}
+
+TEST_F(BatchRouter, AStoppedRunSaysSoAndCanBeKeptOrDiscarded)
+{
+    for (const bool keep : {true, false}) {
+        deleteFile("ready");
+        expectDialog("VEMBRIC_ROUTER_REPORT", [&](DialogUser user) {
+            user.waitFor([] { return isFilePresent("ready"); });
+            expectMessage(str::stopRun, Answer::yes);
+            user.cancel();
+            EXPECT_EQ(user.rows(report::lines).back(), loadString(str::runStopped));
+            savePicture(user.dialog, "stopped_run");
+            expectFileDialog({pathOf("run.rep")});
+            user.press(report::save);
+            if (!keep)
+                expectMessage(str::abandonRun, Answer::yes);
+            user.press(keep ? okButton : cancelButton);
+        });
+        EXPECT_EQ(
+            startRouteEditor(scripted("echo pass >\"$4\"; echo .mp_str 3 0 4 8 .mp_end 1 0 2 5 9 70000 12 >\"$5\";"
+                                      ": >ready; exec sleep 60")),
+            keep);
+        EXPECT_EQ(readText("my board.jxf"), keep ? "pass\n" : "old");
+        EXPECT_THAT(readText("run.rep"), HasSubstr("75%"));
+    }
+}
+
+TEST_F(BatchRouter, TheReportFollowsThePassesIntoSmoothing)
+{
+    Report report = startReport({.strategy = Strategy::multiPass, .netCount = 3, .layerCount = 2});
+    std::string status;
+    const auto update = [&](std::string_view more, bool ended) {
+        updateReport(report, readRouterStatus(writeText("status", status += more), true), ended);
+    };
+    update(".status N .unknown 5 .mp_cur 1 S 9\n", false);
+    EXPECT_THAT(report.lines, ElementsAre("Rip up and retry   Nets: 3   Layers: 2", " ", "Working..."));
+    update(".mp_str 2 0 4 10 .mp_cur 1 S 5 .mp_cur 1 F 5 .mp_m_cur 1 2 1 0 600\n", false);
+    EXPECT_THAT(report.lines.back(), MatchesRegex(" +1 +3 +1 +1 +0:01:01 +30%"));
+    update(".mp_end 2 0 0 7 30 125000 36000 S .mp_end 1 1 2 4 20 90000 700\n"
+           ".sm_str 1 0 10 .sm_end 1 6 25 110000 50 .err \"No room\"\n",
+           true);
+    EXPECT_THAT(std::span{report.lines}.subspan(4),
+                ElementsAre(MatchesRegex(" +1 +7 +1 +2 +4 +9 +20 +0:01:10 +70%"),
+                            MatchesRegex(" +2 +10 +0 +0 +7 +12 +30 +1:00:00 +100%"), EndsWith("1:01:10"), " ",
+                            StartsWith("Smooth"), " ", _, _, MatchesRegex(" +1 +10 +6 +11 +25 +0:00:05"),
+                            EndsWith("0:00:05"), " ", "\"No room\""));
+}
+
+TEST(RouterCommandFile, NamesCannotBreakOutOfTheirQuotes)
+{
+    writeRouterCommandFile("all", {});
+    EXPECT_EQ(readText("all"), ".rcf 2\n.job M 10 4 2  \n.ran \"*\"\n.lay 0\n.sig \"*\"\n.eof\n");
+    writeRouterCommandFile("some", {{Strategy::smooth}, "a\" .eof", std::vector{4, 1}, {{"B\\", "C"}}});
+    EXPECT_EQ(readText("some"), ".rcf 2\n.job S 2\n.ran \"a\\\" .eof\"\n.lay 4 1 \n.sig \"*$B\\\\\" \"*$C\" \n.eof\n");
+}
+
+} // namespace
+} // namespace torvane::test
