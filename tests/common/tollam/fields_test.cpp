@@ -116,6 +116,9 @@ TEST_F(DialogTools, LayersAreListedFromTopToBottomUnderTheirWholeNames)
     inDialog([&](DialogUser user) {
         refreshLayerCombo(user.dialog, combo, all, notes);
         EXPECT_EQ(user.text(combo), longName);
+        const Code code = addAssLwid(longName, 1_thou);
+        refreshAssCombo(user.dialog, combo, AssignmentKind::LineWidth, code, CodeSet::defined);
+        EXPECT_EQ(user.text(combo), longName);
         refreshLayerCombo(user.dialog, combo, LayerSet::Electrical, notes);
         EXPECT_EQ(getSelectedData(user.dialog, combo), std::nullopt);
         refreshLayerCombo(user.dialog, combo, LayerSet::Electrical, none);
