@@ -39,6 +39,7 @@ bool followDesignType(EventRecord&)
         filbo::initFileList();
     else
         reportLastError();
+    tickClipboardTarget();
     if (toolBar() == Window::none)
         createToolBar(type);
     else

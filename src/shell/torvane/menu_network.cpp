@@ -14,6 +14,8 @@
 namespace torvane::shell {
 namespace {
 
+bool clipToFile = false;
+
 bool save(EventRecord&)
 {
     return filbo::saveDesign();
@@ -40,10 +42,9 @@ bool exitProgram(EventRecord&)
 
 bool chooseClipboardTarget(EventRecord& event)
 {
-    const bool toFile = event.id == ID_CLIP_TO_FILE;
-    fendry::setClipToFile(toFile);
-    checkCommand(ID_CLIP_TO_FILE, toFile);
-    checkCommand(ID_CLIP_TO_MEMORY, !toFile);
+    clipToFile = event.id == ID_CLIP_TO_FILE;
+    fendry::setClipToFile(clipToFile);
+    tickClipboardTarget();
     return true;
 }
 
@@ -151,6 +152,12 @@ constexpr Row rows[] = {
 // clang-format on
 
 } // namespace
+
+void tickClipboardTarget()
+{
+    checkCommand(ID_CLIP_TO_FILE, clipToFile);
+    checkCommand(ID_CLIP_TO_MEMORY, !clipToFile);
+}
 
 void declareMenus(Network network)
 {

@@ -241,7 +241,7 @@ DropDown dropDownFor(const Heading& heading, Flags face)
         } else if (hasFlag(entry.faces, face)) {
             if (std::exchange(parted, false))
                 dropDown.entries.emplace_back();
-            dropDown.entries.push_back({entry.command, std::string{entry.text}, entry.command == ID_CLIP_TO_MEMORY});
+            dropDown.entries.push_back({entry.command, std::string{entry.text}});
         }
     }
     return dropDown;

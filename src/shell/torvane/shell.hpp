@@ -57,6 +57,8 @@ bool fillToolBar(DesignType type);
 /// Greys the commands that the selection does not allow.
 bool refreshCommandStates(EventRecord& event);
 bool refreshPasteState(EventRecord& event);
+/// The choice between the clipboard and a file outlives the menu that it was made in.
+void tickClipboardTarget();
 
 /// Ends the running tool and goes back to the pointer.
 bool finishTool(EventRecord& event);

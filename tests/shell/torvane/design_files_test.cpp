@@ -93,6 +93,22 @@ TEST_F(DesignFiles, SavingOnTheWayToARecentFileStillOpensThatFile)
     EXPECT_EQ(getDesignTitle(), "First");
 }
 
+TEST_F(DesignFiles, TheRunningToolEndsWhileItsDesignIsStillThere)
+{
+    static std::optional<std::string> titleAtEnd;
+    const EventRoutine noteTitle = [](EventRecord&) {
+        titleAtEnd = titleAtEnd.value_or(getDesignTitle());
+        return false;
+    };
+    retitle("Old");
+    titleAtEnd.reset();
+    hookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
+    expectMessage(filbo::str::reloadQuestion, Answer::yes);
+    chooseCommand(ID_RELOAD);
+    unhookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
+    EXPECT_EQ(titleAtEnd, "Old");
+}
+
 TEST_F(DesignFiles, ADamagedFileLeavesAnUntitledDefaultsDesign)
 {
     saveAs(a);

@@ -69,6 +69,17 @@ TEST_F(Start, MenusFollowTheTypeOfDesign)
     }
 }
 
+TEST_F(Start, TheClipboardTargetStaysTickedInAnotherTypesMenu)
+{
+    start();
+    EXPECT_TRUE(isCommandChecked(ID_CLIP_TO_MEMORY));
+    chooseCommand(ID_CLIP_TO_FILE);
+    startNewDesign(DesignType::Component);
+    EXPECT_TRUE(isCommandChecked(ID_CLIP_TO_FILE));
+    EXPECT_FALSE(isCommandChecked(ID_CLIP_TO_MEMORY));
+    chooseCommand(ID_CLIP_TO_MEMORY);
+}
+
 TEST_F(Start, TheHelpMenuShowsItsPages)
 {
     start();

@@ -181,6 +181,11 @@ bool isCommandEnabled(EventId command)
     return isCommandInMenu(command) && puppet::menuEntry(command)->enabled;
 }
 
+bool isCommandChecked(EventId command)
+{
+    return isCommandInMenu(command) && puppet::menuEntry(command)->checked;
+}
+
 bool isToolDown(EventId command)
 {
     const auto button = puppet::toolButton(command);

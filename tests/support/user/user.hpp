@@ -99,6 +99,7 @@ void drag(DsPoint from, DsPoint to, Keys keys = {});
 
 bool isCommandInMenu(EventId command);
 bool isCommandEnabled(EventId command);
+bool isCommandChecked(EventId command);
 bool isToolDown(EventId command);
 /// The text of a field of the status bar.
 std::string statusText(int field);
