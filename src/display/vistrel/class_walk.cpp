@@ -138,17 +138,6 @@ constexpr Stage stages[] = {
 };
 // clang-format on
 
-/// A teardrop can stand out of its route's bounds by as much as the pad under it.
-Length largestPadReach()
-{
-    Length reach = 0;
-    for (const Code code : each(nextAssCode, AssignmentKind::Pad))
-        reach = std::max(reach, reachOf(getAssPad(code)));
-    for (const Code code : each(nextAssCode, AssignmentKind::Via))
-        reach = std::max(reach, reachOf(getAssVia(code)));
-    return reach;
-}
-
 /// Lists the items that may show. Off a board, pin numbers and signal names stand outside their owners' bounds.
 void findCandidates(Walk& walk, ItemClass itemClass)
 {
@@ -158,8 +147,7 @@ void findCandidates(Walk& walk, ItemClass itemClass)
             walk.found.push_back(item);
         return;
     }
-    findItemsInRect(itemClass, widened(walk.easel.clip, itemClass == ItemClass::Route ? largestPadReach() : 0),
-                    walk.found);
+    findItemsInRect(itemClass, walk.easel.clip, walk.found);
 }
 
 void recordOthersHidden(const Walk& walk, ItemClass itemClass)

@@ -1,4 +1,5 @@
 // Picking at a point and in a box.
+#include "geometry/geometry/rects.hpp"
 #include "support/board/board.hpp"
 #include "support/sandbox/sandbox.hpp"
 
@@ -100,6 +101,64 @@ TEST_F(Picking, APickedTeardropCanBeSelected)
     setItemSelection(*picked, false);
     getConItem(route, record);
     EXPECT_TRUE(record.points.back().teardropInSelected);
+}
+
+TEST_F(Picking, ATeardropIsFoundAsFarOutAsItsPadHasGrown)
+{
+    const NodeRef far = board.via({90_mm, 80_mm});
+    const Handle lone = board.component("U2", {70_mm, 80_mm}, 1);
+    stromel::Connection record;
+    getConItem(board.route("B", board.top, board.pin(lone, 0), far), record);
+    record.points.front().teardropOut = record.points.back().teardropIn = 300;
+    putConItem(record);
+    const DsPoint nearPin{73_mm, 81.4_mm}, nearVia{87_mm, 81.4_mm};
+    ASSERT_EQ(pickAtPoint(nearVia), std::nullopt);
+
+    stromel::Via grown;
+    getViaItem(far.item, grown);
+    grown.viaCode = board.viaCode({.width = 6_mm});
+    putViaItem(grown);
+    EXPECT_EQ(pickAtPoint(nearVia).value_or(ItemRef{}).sub1, Teardrop);
+
+    grown.viaCode = board.viaPad;
+    putViaItem(grown);
+    ASSERT_EQ(pickAtPoint(nearPin), std::nullopt);
+    putSymbolPinPadCode(Component, lone, 0, board.padCode({.width = 6_mm}));
+    EXPECT_EQ(pickAtPoint(nearPin).value_or(ItemRef{}).sub1, Teardrop);
+}
+
+TEST_F(Picking, LabelsMadeFromDefaultsFollowThem)
+{
+    const ScratchDesign scratch{DesignType::Symbol};
+    putDefaultCode(Text, addAssTex("Small", {1_mm, 1_mm, 0.1_mm}));
+    auto pin = newRecord<stromel::Pin>(Pin);
+    pin.position = {50_mm, 50_mm};
+    pin.number = 1;
+    ASSERT_TRUE(addPinItem(pin));
+    const auto isLabelFound = [&] {
+        stromel::Text label;
+        std::vector<Handle> found;
+        getPinNumber(pin.handle, label);
+        findItemsInRect(Pin, rectAround(highCorner(label.bounds)), found);
+        return !found.empty();
+    };
+    ASSERT_TRUE(isLabelFound());
+    EXPECT_TRUE(putDefaultPinNameOffset(20_mm) && isLabelFound());
+    EXPECT_TRUE(putDefaultPinNameAngle(1800) && isLabelFound());
+    EXPECT_TRUE(putDefaultCode(Text, addAssTex("Large", {5_mm, 5_mm, 0.1_mm})) && isLabelFound());
+}
+
+TEST_F(Picking, OfASchematicOnlyTheCurrentSheetIsPicked)
+{
+    const ScratchDesign scratch{DesignType::Schematic};
+    const stromel::Layer sheets[] = {getCurrentSheet(), addLayerItem(LayerType::Electrical)};
+    std::map<stromel::Layer, Handle> junctions;
+    for (const stromel::Layer sheet : sheets)
+        junctions[sheet] = board.junction({50_mm, 50_mm}, sheet).item;
+    for (const stromel::Layer sheet : sheets) {
+        putCurrentSheet(sheet);
+        EXPECT_EQ(pickAtPoint({50_mm, 50_mm}), refTo(Junction, junctions[sheet]));
+    }
 }
 
 TEST_F(Picking, ABoxTakesWholeItemsAndElseSegments)

@@ -70,7 +70,8 @@ void store::followNodes(const Links& links)
         std::vector<RoutePoint>& points = connection.record.points;
         const DsPoint start = getPositionOfNode(connection.record.start);
         const DsPoint end = getPositionOfNode(connection.record.end);
-        if (start == positionOf(points.front()) && end == positionOf(points.back()))
+        // Teardrops grow with their pads, even where nothing has moved.
+        if (start == positionOf(points.front()) && end == positionOf(points.back()) && !connection.record.hasTeardrops)
             continue;
         setPosition(points.front(), start);
         setPosition(points.back(), end);

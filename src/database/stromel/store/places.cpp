@@ -80,10 +80,27 @@ void addPinLabels(const StoredSymbol& symbol, DsRect& reach)
         addLabel(labels.signal, reach);
 }
 
+/// A teardrop is no wider than the pad at its base, which at an inner point is as wide as the route.
+Length teardropOverhang(const Connection& route)
+{
+    Length widest = getAssRou(route.code, route.layer).width;
+    for (const NodeRef& node : {route.start, route.end}) {
+        if (node.kind == ItemClass::Via) {
+            widest =
+                std::max(widest, getAssVia(peek<StoredVia>(node.kind, node.item)->record.viaCode, route.layer).width);
+        } else if (Pin pin; isSymbolKind(node.kind) && getSymbolPin(node.kind, node.owner, node.item, pin)) {
+            widest = std::max(widest, getAssPad(pin.padCode, route.layer).width);
+        }
+    }
+    return widest / 2;
+}
+
 /// The bounds with all that is drawn and picked as part of the item.
 DsRect reachOf(const Item& item)
 {
     DsRect reach = boundsOf(item);
+    if (const auto* route = as<StoredConnection>(&item); route && route->record.hasTeardrops)
+        reach = widened(reach, teardropOverhang(route->record));
     for (const Text& attribute : item.attributes)
         addRectToRect(getBounds(attribute), reach);
     if (const auto* shape = as<StoredShape>(&item)) {

@@ -49,6 +49,7 @@ bool putException(SymbolKind kind, Handle symbol, int pin, std::optional<Value> 
         stored->exceptions.erase(pin);
     else
         stored->exceptions[pin] = exception;
+    followNodes(stored->pinLinks[pin]);
     noteItemChange(*stored);
     return true;
 }
@@ -177,7 +178,11 @@ std::optional<PinException> getSymbolPinExceptions(SymbolKind kind, Handle symbo
 
 bool delSymbolPinExceptions(SymbolKind kind, Handle symbol)
 {
-    return changeItem<StoredSymbol>(kind, symbol, [](StoredSymbol& stored) { stored.exceptions.clear(); });
+    return changeItem<StoredSymbol>(kind, symbol, [](StoredSymbol& stored) {
+        stored.exceptions.clear();
+        for (const Links& links : stored.pinLinks)
+            followNodes(links);
+    });
 }
 
 } // namespace torvane::inline stromel

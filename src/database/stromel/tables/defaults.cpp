@@ -68,8 +68,9 @@ bool putGeneral(Field Defaults::*field, Field value)
     return isValid(changed) ? change(tables().defaults, changed) : fail(DatabaseError::BadValue);
 }
 
+/// For a setting that moves or resizes texts that are already there.
 template <class Field>
-bool putFontSetting(Field Defaults::*field, Field value)
+bool putTextLayout(Field Defaults::*field, Field value)
 {
     if (tables().defaults.*field == value)
         return true;
@@ -134,7 +135,12 @@ bool putDefaultCode(ItemClass itemClass, Code code)
     const auto kind = codeKindOf(keyOf(itemClass));
     if (!kind)
         return fail(DatabaseError::BadClass);
-    return isCodeOrNone(*kind, code) && putForClass(itemClass, &ClassDefaults::code, code);
+    if (!isCodeOrNone(*kind, code))
+        return false;
+    // The labels of pins and error markers are written in the default code of plain text.
+    if (itemClass == ItemClass::Text && code != getActualDefaultCode(itemClass))
+        noteSizesChanged();
+    return putForClass(itemClass, &ClassDefaults::code, code);
 }
 
 Code getActualDefaultCode(ItemClass itemClass)
@@ -306,7 +312,7 @@ Angle getDefaultPinNameAngle()
 
 bool putDefaultPinNameAngle(Angle angle)
 {
-    return putGeneral(&Defaults::pinNameAngle, normalAngle(angle));
+    return putTextLayout(&Defaults::pinNameAngle, normalAngle(angle));
 }
 
 Length getDefaultPinNameOffset()
@@ -316,7 +322,7 @@ Length getDefaultPinNameOffset()
 
 bool putDefaultPinNameOffset(Length offset)
 {
-    return putGeneral(&Defaults::pinNameOffset, offset);
+    return putTextLayout(&Defaults::pinNameOffset, offset);
 }
 
 bool isBarredTextAllowed()
@@ -326,7 +332,7 @@ bool isBarredTextAllowed()
 
 bool setBarredTextAllowed(bool allowed)
 {
-    return putFontSetting(&Defaults::barredTextAllowed, allowed);
+    return putTextLayout(&Defaults::barredTextAllowed, allowed);
 }
 
 int getTextBarOffset()
@@ -336,7 +342,7 @@ int getTextBarOffset()
 
 bool putTextBarOffset(int percent)
 {
-    return putFontSetting(&Defaults::barOffset, percent);
+    return putTextLayout(&Defaults::barOffset, percent);
 }
 
 int getTextInterLineSpace()
@@ -346,7 +352,7 @@ int getTextInterLineSpace()
 
 bool putTextInterLineSpace(int percent)
 {
-    return putFontSetting(&Defaults::interLineSpace, percent);
+    return putTextLayout(&Defaults::interLineSpace, percent);
 }
 
 FontSettings getFontSettings()
