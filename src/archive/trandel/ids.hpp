@@ -27,6 +27,7 @@ enum : StringId {
     importing = 73040,
     exporting = 73041,
     archiving = 73042,
+    noEditor = 73043,
 };
 }
 

@@ -7,7 +7,7 @@
 #include "common/errors/errors.hpp"
 #include "common/help/help.hpp"
 #include "common/pivrel/pivrel.hpp"
-#include "common/tollam/fields.hpp"
+#include "common/tollam/tollam.hpp"
 #include "platform/gui/gui.hpp"
 #include "platform/palmor/palmor.hpp"
 
@@ -23,11 +23,18 @@ FileQuery mapQuery(StringId title, const std::string& initialName, bool forBoard
             .types = {{str::mapFiles, "*." + extension}}};
 }
 
+/// The system's reason would say that a file was not found, and seem to mean the map.
+void openInEditor(Dialog dialog, const std::string& path)
+{
+    if (!editFile(path))
+        errorMessageBox(dialog, formatString(str::noEditor, path));
+}
+
 void editMap(Dialog dialog)
 {
     const auto path = getFileName(dialog, mapQuery(str::mapTitle, getText(dialog, importing::mapFile)));
-    if (path && !editFile(*path))
-        reportLastError();
+    if (path)
+        openInEditor(dialog, *path);
 }
 
 void generateMap(Dialog dialog)
@@ -42,8 +49,8 @@ void generateMap(Dialog dialog)
         reportLastError();
     else if (!keldqpx::generateKELDMapFile(std::move(file)))
         deleteFile(*path);
-    else if (!editFile(*path))
-        reportLastError();
+    else
+        openInEditor(dialog, *path);
 }
 
 void browseForMap(Dialog dialog)

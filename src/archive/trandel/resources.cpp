@@ -37,6 +37,7 @@ const Contribution contribution{[] {
         {str::replaceQuestion,
          "Replace the current design with the imported one?\nChoose No to add it to the current design."},
         {str::generateTitle, "Generate Map File"},
+        {str::noEditor, "No text editor could be started. Open %s in an editor of your own."},
         {str::assignmentsTitle, "Choose the Layout That Has the Library's Codes"},
         {str::notEarlierLayout,
          "The codes must come from a layout of the earlier product. Choose one that was made with this library."},

@@ -92,6 +92,19 @@ TEST_F(Converting, EveryKindOfRecordHasItsForm)
     expectAll(converted({}, true), {"(PADCODE PC127 ", "(LAYER LAY2 "});
 }
 
+TEST_F(Converting, WritingTellsWhetherTheArchiveReachedItsFile)
+{
+    const auto output = [] { return drevak::openTextFile(pathOf("out.qpx"), FileMode::create); };
+    storeSampleLayout();
+    EXPECT_TRUE(keldqpx::writeKELDLayoutToQPX(output(), {}, false));
+    expectAll(readText(pathOf("out.qpx")), {"BD0", "CM0"});
+    EXPECT_TRUE(keldqpx::writeKELDLibraryToQPX(output(), {}, false));
+    expectAll(readText(pathOf("out.qpx")), {"Transferred Torvane 7 library", "SYMDEF"});
+
+    EXPECT_FALSE(keldqpx::writeKELDLayoutToQPX(output(), mapFile("(LAYER 33 \"Beyond\")", ""), false));
+    EXPECT_EQ(readText(pathOf("out.qpx")), "");
+}
+
 TEST_F(Converting, NumbersThatNameNothingAreBadFormat)
 {
     const std::tuple<int, int, int> cases[] = {{ds::Array::boardShapes, 0, 0},

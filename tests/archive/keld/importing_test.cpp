@@ -73,6 +73,11 @@ TEST_F(EarlierFiles, AMapIsGeneratedEditedAndAppliedAndABadOneImportsNothing)
             std::string map = readText("mine.pmp");
             writeText("mine.pmp", map.replace(map.find("Elec 16"), 7, "Solder"));
 
+            putTorvaneProfileStringWithSection("System", "Editor", pathOf("missing-editor"));
+            expectFileDialog({pathOf("mine.pmp")});
+            expectMessage(HasSubstr("No text editor could be started"));
+            user.press(box::editMap);
+
             user.type(box::mapFile, pathOf("missing.pmp"));
             user.check(box::useMap);
             expectMessage(getErrorString(SystemError::fileNotFound));
