@@ -65,4 +65,8 @@ bool addOrigin(EventRecord& event);
 /// reported.
 bool pcbNameExists(SymbolKind kind, std::string_view name);
 
+/// Ends the tool if a new item hangs on the pointer. Such an item, or a dimension's arrows, may be in the design
+/// already.
+void abandonUnplacedItem();
+
 } // namespace torvane::fendal

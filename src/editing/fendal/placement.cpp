@@ -155,6 +155,12 @@ bool runPlacement(Placement placement)
     return placed;
 }
 
+void abandonUnplacedItem()
+{
+    if (placing.running)
+        sendEvent(EV_TOOL_FINISHED);
+}
+
 std::function<void(Abandoned)> repeatingWith(EventId event)
 {
     return [event](Abandoned how) {

@@ -78,7 +78,11 @@ bool finishedWithCurrentDesign()
         return true;
     const Answer answer = messageBox(GUIgetMainWindow(), formatString(str::saveQuestion, getDesignFileName()),
                                      loadString(str::programName), MessageIcon::question, MessageButtons::yesNoCancel);
-    return answer == Answer::no || (answer == Answer::yes && saveDesign());
+    if (answer != Answer::yes)
+        return answer == Answer::no;
+    // What a tool has only half made is not to be saved.
+    sendEvent(EV_TOOL_FINISHED);
+    return saveDesign();
 }
 
 bool openDesign(EventRecord&)

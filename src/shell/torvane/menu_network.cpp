@@ -6,6 +6,7 @@
 #include "common/dyn/commands.hpp"
 #include "common/settings/settings.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "editing/fendal/fendal.hpp"
 #include "editing/fendry/fendry.hpp"
 #include "editing/quarn/quarn.hpp"
 #include "editing/tolvin/tolvin.hpp"
@@ -18,11 +19,13 @@ bool clipToFile = false;
 
 bool save(EventRecord&)
 {
+    fendal::abandonUnplacedItem();
     return filbo::saveDesign();
 }
 
 bool saveAs(EventRecord&)
 {
+    fendal::abandonUnplacedItem();
     return filbo::saveDesignAs();
 }
 

@@ -101,6 +101,21 @@ TEST_F(Connecting, ADoubleClickOnAPinDrawsOneConnectionOfTheDefaultWidth)
     EXPECT_EQ(getConWidth(nextConItem(none)), getDefaultCode(ItemClass::Connection));
 }
 
+TEST_F(Connecting, ATypedWidthHoldsUnlessItsNameIsUnknown)
+{
+    std::vector<Code> others;
+    for (const Code code : each(nextAssCode, AssignmentKind::Route))
+        if (code != getDefaultCode(ItemClass::Connection))
+            others.push_back(code);
+    ASSERT_FALSE(others.empty());
+    chooseCommand(ID_ADD_CONNECTION);
+    click(fromAt);
+    typeLine("WIDTH " + getAssName(AssignmentKind::Route, others.front()));
+    typeLine("WIDTH nonsense");
+    click(toAt);
+    EXPECT_EQ(getConWidth(nextConItem(none)), others.front());
+}
+
 class Schematic : public UnstartedProgramTest {};
 
 TEST_F(Schematic, AWireDrawnOnFromALooseEndBecomesOne)

@@ -74,6 +74,45 @@ TEST_F(Placing, ALibraryPartBringsItsDefinitionOnlyIfItIsPlaced)
     EXPECT_NE(getSymbolPartIndex(ItemClass::TestPoint, nextItem(ItemClass::TestPoint, none)), none);
 }
 
+TEST_F(Placing, AnItemOnThePointerIsNeitherSavedNorCarriedIntoTheNextDesign)
+{
+    const auto holdTestPoint = [] {
+        expectDialog("ADD_TESTPOINT_DIALOG", [](DialogUser user) {
+            search(user, control::byPart);
+            user.ok();
+        });
+        chooseCommand(ID_ADD_TEST_POINT);
+    };
+    const auto holdDimensionText = [] {
+        chooseCommand(ID_ADD_DIMENSION);
+        click(at(1500, 2000));
+        click(at(3000, 2000));
+    };
+    const auto holdPolygon = [] {
+        chooseCommand(ID_ADD_POLYGON);
+        click(at(1500, 2000));
+        click(at(3000, 2000));
+    };
+    board.figure(board.topSilk, {2200_thou, 2700_thou, 2700_thou, 3000_thou});
+    const std::string path = pathOf("board.pcb");
+    saveAs(path);
+    for (void (*hold)() : {+holdTestPoint, +holdDimensionText, +holdPolygon})
+        for (const bool saving : {false, true}) {
+            SCOPED_TRACE(saving);
+            lookAtScene();
+            hold();
+            movePointer(at(2500, 2500));
+            if (saving)
+                chooseCommand(ID_SAVE);
+            openFile(path);
+            click(at(2000, 1200));
+            EXPECT_EQ(countItems(ItemClass::TestPoint), 0);
+            EXPECT_EQ(countItems(ItemClass::Figure), 1);
+            EXPECT_EQ(countItems(ItemClass::Text), 0);
+            expectCleanPicture();
+        }
+}
+
 TEST_F(Placing, TextsAreAddedAtOnceOrWithThePointer)
 {
     expectDialog("ADD_TEXT_DIALOG", [](DialogUser user) {

@@ -67,6 +67,16 @@ TEST_P(RandomRun, AddingKeepsTheDatabaseSound)
     letLoose(monkey, addingAntics(), 900);
 }
 
+TEST_P(RandomRun, DialogsKeepTheDatabaseSound)
+{
+    Monkey typist = monkey;
+    const auto meddle = [&](Dialog dialog, const std::string&) { return [&, dialog] { meddleWith(typist, dialog); }; };
+    const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
+    const ValueScope anyMessage{puppet::hooks().answerMessage,
+                                [](auto, const auto& offered) { return offered.front(); }};
+    letLoose(monkey, dialogAntics(), 500);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, Range(1u, 5u));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "monkey.hpp"
 
 #include "common/help/help.hpp"
+#include "platform/gui/dialog_puppet.hpp"
 
 #include <algorithm>
 
@@ -162,6 +163,46 @@ std::vector<Antic> addingAntics()
                        commandAntic("Rectangle", ID_ADD_RECTANGLE), commandAntic("Polygon", ID_ADD_POLYGON),
                        commandAntic("Dimension", ID_ADD_DIMENSION), shapeType});
     return antics;
+}
+
+std::vector<Antic> dialogAntics()
+{
+    std::vector<Antic> antics = addingAntics();
+    const Antic query{"click and Query", [](Monkey& monkey) {
+                          chooseCommand(ID_POINTER);
+                          click(monkey.target());
+                          click(monkey.target(), monkey.keys());
+                          chooseCommand(ID_QUERY);
+                      }};
+    antics.insert(antics.end(), 16, query);
+    for (int copies = 0; copies < 2; ++copies)
+        antics.insert(antics.end(),
+                      {commandAntic("Component", ID_ADD_COMPONENT), commandAntic("Test Point", ID_ADD_TEST_POINT),
+                       commandAntic("Documentation Symbol", ID_ADD_DOC_SYMBOL), commandAntic("Text", ID_ADD_TEXT),
+                       commandAntic("Attribute", ID_ADD_ATTRIBUTE), commandAntic("Query", ID_QUERY)});
+    return antics;
+}
+
+void meddleWith(Monkey& monkey, Dialog dialog)
+{
+    constexpr ControlId firstControl = 100, lastControl = 220;
+    constexpr std::string_view words[] = {"", "1", "90", "1500", "2000", "2500", "X1", "CHIP", "-", "***"};
+    const DialogUser user{dialog};
+    for (ControlId control = firstControl; control <= lastControl && user.isOpen(); ++control) {
+        if (!hasControl(dialog, control) || !puppet::isWithinReach(dialog, control) || monkey.below(4) > 0)
+            continue;
+        if (puppet::enterField(dialog, control))
+            puppet::typeText(dialog, words[monkey.below(std::size(words))]);
+        else if (const int rows = countRows(dialog, control); rows > 0)
+            puppet::clickRow(dialog, control, monkey.below(rows));
+        else if (!user.text(control).ends_with("Help"))
+            puppet::clickButton(dialog, control);
+        puppet::deliver(dialog);
+    }
+    if (user.isOpen() && user.enabled(okButton))
+        user.ok();
+    if (user.isOpen())
+        user.escape();
 }
 
 void letLoose(Monkey monkey, const std::vector<Antic>& antics, int count, const std::function<bool()>& isSound)

@@ -38,6 +38,10 @@ std::vector<Antic> reshapingAntics();
 std::vector<Antic> editingAntics();
 /// Those, with the tools that draw connections, shapes and dimensions.
 std::vector<Antic> addingAntics();
+/// Those, with the add tools that start with a dialog, and Query. `meddleWith` is to answer their dialogs.
+std::vector<Antic> dialogAntics();
+/// Works a few controls of an open dialog, presses OK, and cancels it if it stays open.
+void meddleWith(Monkey& monkey, Dialog dialog);
 
 /// Performs so many antics and then leaves every tool. After each antic the invariants must hold and `isSound` must
 /// pass; a failure lists the last antics.
