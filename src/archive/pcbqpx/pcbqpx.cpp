@@ -25,6 +25,7 @@ Category categoryOf(DesignType type)
     case DesignType::Pcb: return Category::layout;
     case DesignType::Component: return Category::component;
     case DesignType::DocSymbol: return Category::docSymbol;
+    case DesignType::ComponentLibrary: return Category::library;
     default: return Category::none;
     }
 }

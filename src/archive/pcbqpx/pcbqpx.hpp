@@ -44,7 +44,7 @@ void outputAllQPX();
 /// Chooses a partial archive, which has no defaults; gives its first argument.
 Definitions setQPXoutputCategories(Definitions definitions, const Categories& categories);
 
-/// Builds the archive of the current board, component or documentation symbol. The caller owns the root.
+/// Builds the archive of the current board, component, documentation symbol or library. The caller owns the root.
 bool transferPCBtoQPX(vos::VosEntity& root);
 /// Builds it and replaces a file with its text.
 bool writePCBtoQPX(const std::string& path);

@@ -14,6 +14,7 @@ struct AutoAddAnswer {
     bool asked = false;
     bool batch = false;
     bool remembered = false; ///< The answer outlives its series.
+    bool forced = false;     ///< It also outlives its batch, which the transfer of a design ends.
     StringId seriesCaption = 0;
 } autoAddAnswer;
 
@@ -66,7 +67,7 @@ void transferEndBatch()
 
 bool transferForceAutoAdd(bool answer)
 {
-    autoAddAnswer.autoAdd = autoAddAnswer.remembered = answer;
+    autoAddAnswer.autoAdd = autoAddAnswer.remembered = autoAddAnswer.forced = answer;
     return true;
 }
 
@@ -91,7 +92,7 @@ bool runQuestion(std::string_view templateName, Window owner, StringId caption, 
 void beginSeries(StringId caption)
 {
     autoAddAnswer.seriesCaption = caption;
-    if (!autoAddAnswer.batch || !autoAddAnswer.remembered)
+    if (!autoAddAnswer.forced && !(autoAddAnswer.batch && autoAddAnswer.remembered))
         autoAddAnswer.autoAdd = autoAddAnswer.asked = false;
 }
 

@@ -132,6 +132,8 @@ ROUTE 1 1500 1000 16
     EXPECT_EQ(countItems(ItemClass::Via), 1);
 
     expectFileDialog({writeText("more.qdi", R"(KELD INITIAL DATA
+TEXTCODE 3 12 80
+TEXT 3 17 500 900 0 "New"
 COMPONENT R3 4 - 1000 2000 0
 NET GND
 CONNECT R1 1 R2 1 0
@@ -141,7 +143,7 @@ CONNECT R2 1 R3 1 0
     expectMessage(trandel::str::replaceQuestion, Answer::no);
     expectOptions();
     chooseCommand(ID_IMPORT);
-    EXPECT_EQ(countItems(ItemClass::Component), 3);
+    EXPECT_EQ(countItems(ItemClass::Component), 3) << "and the new text code is added without a question";
     EXPECT_THAT(circuit(), UnorderedElementsAre(SizeIs(2), SizeIs(4)));
 }
 

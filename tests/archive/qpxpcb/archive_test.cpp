@@ -285,6 +285,9 @@ TEST_F(Archive, ALibraryIsWrittenWithPlaceholders)
                             Not(HasSubstr("TECHNOLOGY"))));
     ASSERT_TRUE(read(text, DesignType::ComponentLibrary)) << messages;
     EXPECT_EQ(getSymdefNumPins(findSymdefItem("SAMPLER", "")), padShapeCount);
+
+    ASSERT_TRUE(read(full(), DesignType::ComponentLibrary)) << "a library design is archived too: " << messages;
+    EXPECT_EQ(getSymdefNumPins(findSymdefItem("SAMPLER", "")), padShapeCount);
 }
 
 } // namespace
