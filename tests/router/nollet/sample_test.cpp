@@ -4,6 +4,8 @@
 #include "geometry/geometry/geometry.hpp"
 #include "platform/cliven/cliven.hpp"
 
+#include <filesystem>
+
 namespace torvane::test {
 namespace {
 
@@ -55,7 +57,12 @@ std::vector<Connection> routes()
 }
 
 struct SampleBoard : ProgramTest {
-    SampleBoard() { openFile(getProgramPath() + "samples/sample.pcb"); }
+    /// A copy, because the router's file is written beside the design.
+    SampleBoard()
+    {
+        std::filesystem::copy_file(getProgramPath() + "samples/sample.pcb", "sample.pcb");
+        openFile("sample.pcb");
+    }
 };
 
 TEST_F(SampleBoard, IsWhollyRoutedAndCleanAfterBeingUnrouted)
