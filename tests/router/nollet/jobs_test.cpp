@@ -138,7 +138,7 @@ TEST_F(Router, WritesAWholeResultWhenItIsStopped)
     const auto router =
         startProcess({getProgramPath() + "nollet", {"-rcf", "job.rcf", "in.jxf", "out.jxf", "status.txt"}});
     ASSERT_TRUE(router);
-    settleUntil([] { return isFilePresent("out.jxf"); });
+    settleUntil([] { return isFilePresent("out.jxf") && readText("status.txt").find(".sm_end") != std::string::npos; });
     stopProcess(*router);
     EXPECT_THAT(segmentsOf(readRouterFile("out.jxf"), "A"), Not(IsEmpty()));
     EXPECT_THAT(readText("status.txt"), ContainsRegex("sm_end[ 0-9]*\n$"));
