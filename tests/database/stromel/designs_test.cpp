@@ -2,6 +2,7 @@
 
 #include "database/stromel/files/container.hpp"
 #include "support/board/board.hpp"
+#include "support/board/reference_board.hpp"
 #include "support/sandbox/sandbox.hpp"
 
 #include <csignal>
@@ -164,6 +165,32 @@ TEST_F(Designs, AWriteThatFailsOrIsKilledLeavesTheOldFile)
     };
     EXPECT_EXIT(writeUntilKilled(), KilledBySignal(SIGKILL), "");
     EXPECT_EQ(readText(path), "old");
+}
+
+TEST(DesignFiles, AKillAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole)
+{
+    // Save and the automatic backup both write through writeDesign.
+    Board board = buildReferenceBoard(250);
+    const std::string path = pathOf("board.pcb");
+    ASSERT_TRUE(writeDesign(path));
+    const std::string old = readText(path);
+    const int before = countItems(ItemClass::Via);
+    board.via({100_thou, 100_thou});
+
+    int newer = 0;
+    const int interrupted = killDuring([&] { return writeDesign(path); }, 40,
+                                       [&] {
+                                           {
+                                               const ScratchDesign scratch{DesignType::Pcb};
+                                               ASSERT_TRUE(readDesign(path));
+                                               const int vias = countItems(ItemClass::Via);
+                                               ASSERT_THAT(vias, AnyOf(before, before + 1));
+                                               newer += vias > before;
+                                           }
+                                           writeText("board.pcb", old);
+                                       });
+    EXPECT_GT(interrupted, 0);
+    EXPECT_GT(newer, 0);
 }
 
 TEST(Schematics, BlocksBusesAndSignalsSurviveAFile)

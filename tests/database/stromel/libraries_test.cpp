@@ -72,6 +72,28 @@ TEST_F(Libraries, AFailedWriteIsToldAndLeavesTheOldFile)
     EXPECT_THAT(contents(), SizeIs(3));
 }
 
+TEST_F(Libraries, AKillAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole)
+{
+    ASSERT_TRUE(openLibraryWrite(path, type));
+    for (int count = 0; count < 300; ++count)
+        ASSERT_TRUE(writeSymdefToLibrary(board.inlineDefinition(2 + count % 20), "PART" + std::to_string(count), ""));
+    ASSERT_TRUE(closeLibrary());
+
+    const std::string old = readText(path);
+    const auto removeOne = [&] {
+        return openLibraryWrite(path, type) && removeSymdefFromLibrary("AXIAL", {}) && closeLibrary();
+    };
+    int newer = 0;
+    const int interrupted = killDuring(removeOne, 40, [&] {
+        const std::size_t count = contents().size();
+        ASSERT_THAT(count, AnyOf(302, 303));
+        newer += count == 302;
+        writeText("parts.clb", old);
+    });
+    EXPECT_GT(interrupted, 0);
+    EXPECT_GT(newer, 0);
+}
+
 TEST_F(Libraries, EachKindOfWrongFileHasItsOwnError)
 {
     constexpr std::size_t versionAt = 12;

@@ -2,11 +2,16 @@
 
 #include "sandbox.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace torvane::test {
 namespace {
@@ -52,6 +57,36 @@ FullDisc::FullDisc(std::size_t room)
 FullDisc::~FullDisc()
 {
     limitFileSize(std::nullopt);
+}
+
+int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(write());
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    check();
+    int interrupted = 0;
+    std::mt19937 random{static_cast<unsigned>(times)};
+    std::uniform_int_distribution<long> moment{0, 2 * span.count() + 100};
+    for (int time = 0; time < times; ++time) {
+        const pid_t child = fork();
+        if (child == -1)
+            return ADD_FAILURE() << "no child process", interrupted;
+        if (child == 0) {
+            write();
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds{moment(random)});
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        interrupted += WIFSIGNALED(status);
+        check();
+        if (Test::HasFatalFailure())
+            break;
+    }
+    return interrupted;
 }
 
 } // namespace torvane::test

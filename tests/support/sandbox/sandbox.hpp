@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ public:
     explicit FullDisc(std::size_t room = 0);
     ~FullDisc();
 };
+
+/// Runs a write again and again in a child process and kills it at a moment chosen at random within about twice the
+/// time that the write takes; after each run, `check` must find the file whole and may put the old one back. Gives the
+/// number of kills that came before the write had ended.
+int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check);
 
 } // namespace torvane::test
 

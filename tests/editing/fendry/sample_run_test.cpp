@@ -1,0 +1,49 @@
+// A long random run on the sample board: every kind of gesture, tool and dialog on a real, routed design. The number
+// number of antics and the seed may be given as TORVANE_RANDOM_ANTICS and TORVANE_RANDOM_SEED, for the long runs that
+// are made under the sanitizers by hand.
+
+#include "fixture.hpp"
+
+#include "geometry/mavrel/mavrel.hpp"
+#include "platform/cliven/cliven.hpp"
+#include "platform/gui/dialog_puppet.hpp"
+#include "support/monkey/monkey.hpp"
+
+#include <cstdlib>
+
+namespace torvane::test {
+namespace {
+
+constexpr int usualAntics = 1000;
+constexpr unsigned usualSeed = 20261229;
+
+long fromEnvironment(const char* name, long otherwise)
+{
+    const char* const value = std::getenv(name);
+    return value ? std::atol(value) : otherwise;
+}
+
+class SampleBoardRun : public ProgramTest {
+protected:
+    SampleBoardRun()
+    {
+        openFile(getProgramPath() + "samples/sample.pcb");
+        vistrel::zoomToFit();
+        settle();
+    }
+};
+
+TEST_F(SampleBoardRun, KeepsTheDatabaseSound)
+{
+    Monkey monkey{std::mt19937{static_cast<unsigned>(fromEnvironment("TORVANE_RANDOM_SEED", usualSeed))},
+                  getDesignBounds()};
+    Monkey typist = monkey;
+    const auto meddle = [&](Dialog dialog, const std::string&) { return [&, dialog] { meddleWith(typist, dialog); }; };
+    const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
+    const ValueScope anyMessage{puppet::hooks().answerMessage,
+                                [](auto, const auto& offered) { return offered.front(); }};
+    letLoose(monkey, dialogAntics(), static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS", usualAntics)));
+}
+
+} // namespace
+} // namespace torvane::test
