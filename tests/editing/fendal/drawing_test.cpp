@@ -2,8 +2,10 @@
 
 #include "../fendry/fixture.hpp"
 
+#include "editing/fendal/connection_ends.hpp"
 #include "editing/fendal/ids.hpp"
 #include "geometry/geometry/geometry.hpp"
+#include "geometry/vantrel/vantrel.hpp"
 
 namespace torvane::test {
 namespace {
@@ -136,6 +138,138 @@ TEST_F(Schematic, AWireDrawnOnFromALooseEndBecomesOne)
     EXPECT_EQ(countItems(ItemClass::Dangler), 2);
     EXPECT_THAT(pointsOf(route(nextConItem(none))),
                 ElementsAre(at(1500, 1500), at(2000, 1500), at(2000, 2000), at(3000, 2000)));
+}
+
+/// A schematic with a block of two terminals, a bus with one, three gates, and a wire between two of them.
+class BlocksAndBuses : public Schematic {
+protected:
+    void SetUp() override
+    {
+        beDeveloper();
+        start();
+        startNewDesign(DesignType::Schematic);
+        putSegmentMode(SegmentMode::AnyAngle);
+        putDesignGrid(GridId::Working, {.xStep = 50_thou, .yStep = 50_thou});
+        vistrel::zoomToFrame(GUIgetActiveGraphicsWindow(), lowCorner(scene), highCorner(scene));
+        board.emplace();
+        auto block = newRecord<Shape>(ItemClass::BlockShape), bus = newRecord<Shape>(ItemClass::BusShape);
+        block.closed = true;
+        block.points = rectToSbPoints(at(1200, 1200), at(1600, 1600));
+        for (const DsPoint corner : {at(3600, 1200), at(3600, 2200)})
+            bus.points.push_back(pointAt<SbPoint>(corner));
+        for (Shape* shape : {&block, &bus}) {
+            shape->code = Board::lineWidthCode(10_thou);
+            shape->layer = getCurrentSheet();
+        }
+        ASSERT_TRUE(addBlockItem(block) && addBusItem(bus));
+        this->block = block.handle;
+        for (const DsPoint place : {terminalA, terminalB}) {
+            ports.push_back({.owner = block.handle});
+            Junction terminal;
+            terminal.position = place;
+            ASSERT_TRUE(addBlockTerminal(ports.back(), terminal));
+        }
+        tap.owner = bus.handle;
+        Junction terminal;
+        terminal.position = busTap;
+        ASSERT_TRUE(addBusTerminal(tap, terminal));
+        gate = addGate("U1", at(2000, 2500));
+        wireRoute = board->route("", getCurrentSheet(), Board::pin(addGate("U2", at(2000, 3000)), 1),
+                                 Board::pin(addGate("U3", at(3000, 3000)), 0));
+        putDesignStatus({});
+        settle();
+    }
+
+    /// On the sheet, where the tools look.
+    Handle addGate(std::string_view name, DsPoint place) const
+    {
+        return newSymbolItem(ItemClass::Component, {.position = place,
+                                                    .layer = getCurrentSheet(),
+                                                    .symdef = board->inlineDefinition(2),
+                                                    .name = std::string{name}});
+    }
+
+    std::array<int, 3> counts() const
+    {
+        return {countItems(ItemClass::Connection), countItems(ItemClass::Dangler), countItems(ItemClass::Junction)};
+    }
+
+    const DsPoint terminalA = at(1600, 1300), terminalB = at(1600, 1500), busTap = at(3600, 1500);
+    const DsPoint pin0 = at(2000, 2500), pin1 = at(2100, 2500), wire = at(2500, 3000);
+    std::optional<Board> board;
+    Handle block = none, gate = none, wireRoute = none;
+    std::vector<NodeRef> ports;
+    NodeRef tap;
+};
+
+TEST_F(BlocksAndBuses, TakeConnectionsOnlyAtTheTerminalsOfBlocks)
+{
+    // A free point is clicked with Control. What is made shows in the counts of connections, loose ends and junctions.
+    const struct {
+        DsPoint start;
+        bool freeStart;
+        DsPoint finish;
+        bool freeFinish;
+        std::array<int, 3> made;
+    } cases[] = {
+        {terminalA, false, pin0, false, {1, 0, 0}},      {pin1, false, terminalB, false, {1, 0, 0}},
+        {terminalA, false, terminalB, false, {1, 0, 0}}, {terminalA, false, at(1800, 1000), true, {1, 1, 0}},
+        {terminalB, false, wire, false, {2, 0, 1}},      {wire + at(200, 0), false, terminalA, false, {2, 0, 1}},
+        {at(2500, 2000), true, terminalA, false, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.start.x << "," << test.start.y << " to " << test.finish.x);
+        const std::array<int, 3> before = counts();
+        if (test.made == std::array<int, 3>{})
+            expectMessage(str::endsRefused);
+        chooseCommand(ID_ADD_CONNECTION);
+        click(test.start, test.freeStart ? withControl : Keys{});
+        click(test.finish, test.freeFinish ? withControl : Keys{});
+        chooseCommand(ID_POINTER);
+        const std::array<int, 3> after = counts();
+        EXPECT_EQ((std::array<int, 3>{after[0] - before[0], after[1] - before[1], after[2] - before[2]}), test.made);
+        EXPECT_EQ(checkInvariants(), "");
+    }
+}
+
+TEST_F(BlocksAndBuses, RefuseANewBlockTerminalAndAnyBusTerminalLeavingNothingBehind)
+{
+    // Such ends come only from picks that the tool does not make, so the records are put together here.
+    const ItemRef onWire{.itemClass = ItemClass::Route, .handle = wireRoute, .sub3 = 0};
+    const NodeRef newPort{block, none, ItemClass::BlockTerminal}, newTap{tap.owner, none, ItemClass::BusTerminal},
+        newJunction{none, none, ItemClass::Junction}, looseEnd{none, none, ItemClass::Dangler};
+    const struct {
+        NodeRef start, finish;
+        DsPoint from, to;
+        EndPicks picks;
+    } cases[] = {
+        {newPort, Board::pin(gate, 0), at(1200, 1400), pin0},
+        {Board::pin(gate, 0), newPort, pin0, at(1200, 1400)},
+        {Board::pin(gate, 0), tap, pin0, busTap},
+        {tap, Board::pin(gate, 1), busTap, pin1},
+        {ports[0], newTap, terminalA, busTap},
+        {newJunction, tap, wire, busTap, {.start = onWire}},
+        {newJunction, newPort, wire, at(1200, 1400), {.start = onWire}},
+        {looseEnd, ports[1], at(2500, 2000), terminalB},
+        {looseEnd, newTap, at(2500, 2000), busTap},
+        {tap, tap, busTap, busTap},
+    };
+    const auto wiring = circuit();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << int(test.start.kind) << " to " << int(test.finish.kind));
+        const std::array<int, 3> before = counts();
+        auto connection = newRecord<Connection>(ItemClass::Connection);
+        connection.layer = getCurrentSheet();
+        connection.code = getDefaultCode(ItemClass::Connection);
+        connection.start = test.start;
+        connection.end = test.finish;
+        connection.points = {pointAt<RoutePoint>(test.from, PointKind::Slanted), pointAt<RoutePoint>(test.to)};
+        expectMessage(str::endsRefused);
+        EXPECT_FALSE(commitConnection(connection, test.picks));
+        EXPECT_EQ(counts(), before);
+        EXPECT_EQ(circuit(), wiring);
+        EXPECT_EQ(checkInvariants(), "");
+    }
 }
 
 using Shapes = Editing;
