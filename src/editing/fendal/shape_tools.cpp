@@ -28,13 +28,11 @@ struct Style {
     HelpContext help;
     StringId startPrompt;
     StringId finishPrompt;
-    /// The points for the first click and the pointer. A polygon gets its own from the segment editor.
-    std::vector<SbPoint> (*pointsFor)(DsPoint, DsPoint);
 };
 
-constexpr Style circle{HelpTopic::circle, str::startCircle, str::finishCircle, circlePoints};
-constexpr Style rectangle{HelpTopic::rectangle, str::startRectangle, str::finishRectangle, rectToSbPoints};
-constexpr Style polygon{HelpTopic::polygon, str::startPolygon, str::finishPolygon, nullptr};
+constexpr Style circle{HelpTopic::circle, str::startCircle, str::finishCircle};
+constexpr Style rectangle{HelpTopic::rectangle, str::startRectangle, str::finishRectangle};
+constexpr Style polygon{HelpTopic::polygon, str::startPolygon, str::finishPolygon};
 
 struct ShapeTools {
     Network circles, rectangles, polygons;
@@ -106,8 +104,6 @@ bool begin(DsPoint pointer)
     tool.shape = *shape;
     tool.first = pointer;
     tool.drawing = true;
-    if (tool.style != &circle)
-        measureFrom(pointer);
     postPrompt(tool.style->finishPrompt);
     return true;
 }
@@ -133,45 +129,83 @@ bool conclude(bool wanted)
     return true;
 }
 
-bool cancelShape(EventRecord&)
+/// Gives the shape the points that the pointer asks for. A cut-out never grows past its last valid size.
+void stretch(std::vector<SbPoint> points)
+{
+    Shape stretched = tool.shape;
+    stretched.points = std::move(points);
+    stretched.bounds = getBounds(stretched);
+    markCutout(stretched);
+    if (!isShapeChosen() || tool.shape.points.empty() || validAddShape(stretched))
+        tool.shape = std::move(stretched);
+    fendry::showBand({tool.shape}, DrawMode::XorAll);
+}
+
+bool updateCircle(EventRecord& event)
+{
+    stretch(circlePoints(tool.first, snapPointToGrid(event.pointer)));
+    quarn::showRadiusString(dsuToUserUnitString(tool.first.y - tool.shape.points.front().y));
+    return true;
+}
+
+bool updateRect(EventRecord& event)
+{
+    stretch(rectToSbPoints(tool.first, snapPointToGrid(event.pointer)));
+    return true;
+}
+
+bool prepareCircle(EventRecord& event)
+{
+    if (!begin(snapPointToGrid(event.pointer)))
+        return false;
+    tool.shape.closed = true;
+    return updateCircle(event);
+}
+
+bool prepareRect(EventRecord& event)
+{
+    const DsPoint corner = snapPointToGrid(event.pointer);
+    if (!begin(corner))
+        return false;
+    measureFrom(corner);
+    return updateRect(event);
+}
+
+/// A circle or rectangle without size is left out.
+bool finishCircle(EventRecord& event)
+{
+    updateCircle(event);
+    return conclude(tool.shape.points.size() >= wholeOutline);
+}
+
+bool finishRect(EventRecord& event)
+{
+    updateRect(event);
+    conclude(tool.shape.points.size() >= wholeOutline);
+    quarn::setGridding(true);
+    return true;
+}
+
+bool cancelCircle(EventRecord&)
 {
     return conclude(false);
 }
 
-/// A cut-out never grows past its last valid size.
-bool stretch(EventRecord& event)
+bool cancelRect(EventRecord&)
 {
-    Shape stretched = tool.shape;
-    stretched.points = tool.style->pointsFor(tool.first, snapPointToGrid(event.pointer));
-    stretched.bounds = getBounds(stretched);
-    if (!isShapeChosen() || tool.shape.points.empty() || validAddShape(stretched))
-        tool.shape = std::move(stretched);
-    fendry::showBand({tool.shape}, DrawMode::XorAll);
-    if (tool.style == &circle)
-        quarn::showRadiusString(dsuToUserUnitString(tool.first.y - tool.shape.points.front().y));
+    conclude(false);
+    quarn::setGridding(true);
     return true;
-}
-
-bool prepareStretch(EventRecord& event)
-{
-    if (!begin(snapPointToGrid(event.pointer)))
-        return false;
-    tool.shape.closed |= tool.style == &circle;
-    return stretch(event);
-}
-
-bool finishStretch(EventRecord& event)
-{
-    stretch(event);
-    return conclude(tool.shape.points.size() >= wholeOutline);
 }
 
 bool preparePolygon(EventRecord& event)
 {
     if (!begin(event.pointer))
         return false;
+    measureFrom(event.pointer);
     tool.shape.points = {pointAt<SbPoint>(event.pointer, PointKind::Slanted, ShapePointFlag::Marked),
                          pointAt<SbPoint>(event.pointer, PointKind::End)};
+    markCutout(tool.shape);
     fendry::prepareForSegEdit(tool.shape, event.pointer);
     GUIpushCursor(Cursor::cross);
     return true;
@@ -214,13 +248,20 @@ bool isOutlineComplete(EventRecord& event)
 bool finishPolygon(EventRecord& event)
 {
     fendry::finishSegEdit(event.pointer);
+    markCutout(tool.shape);
     return conclude(tool.shape.points.size() > (tool.shape.closed ? 2u : 1u));
+}
+
+bool cancelPolygon(EventRecord&)
+{
+    conclude(false);
+    quarn::setGridding(true);
+    return true;
 }
 
 // The networks
 
-template <const Style& style>
-void enter()
+void enterShapeTool(const Style& style)
 {
     tool.style = &style;
     setHelpContext(style.help);
@@ -231,7 +272,22 @@ void enter()
     showShapeType(true);
 }
 
-void leave()
+void enterAddCircleMode()
+{
+    enterShapeTool(circle);
+}
+
+void enterAddRectMode()
+{
+    enterShapeTool(rectangle);
+}
+
+void enterAddPolygonMode()
+{
+    enterShapeTool(polygon);
+}
+
+void leaveShapeTool()
 {
     endDrawing();
     dropCutoutShape();
@@ -239,9 +295,25 @@ void leave()
     leaveTool();
 }
 
+void leaveAddCircleMode()
+{
+    leaveShapeTool();
+}
+
+void leaveAddRectMode()
+{
+    leaveShapeTool();
+}
+
+void leaveAddPolygonMode()
+{
+    leaveShapeTool();
+}
+
 enum State { waiting = 1, drawing = 2, choosing = 3 };
 
 // clang-format off
+/// Choosing the shape to cut, and waiting for the first point: alike in all three tools.
 constexpr Row commonRows[] = {
     {choosing, EV_POINTER_PRESS,   pickShape,         promptToStart,    waiting},
     {choosing, EV_CANCEL,          nullptr,           quarn::endTool,   stay},
@@ -250,19 +322,31 @@ constexpr Row commonRows[] = {
     {waiting,  EV_CANCEL,          hasNoShape,        quarn::endTool,   stay},
     {waiting,  EV_POINTER_MOVE,    needsShape,        dropShape,        choosing},
     {waiting,  EV_PICTURE_PAINTED, hasShape,          redraw,           stay},
-    {drawing,  EV_CANCEL,          hasShape,          cancelShape,      choosing},
-    {drawing,  EV_CANCEL,          hasNoShape,        cancelShape,      waiting},
     {drawing,  EV_PICTURE_PAINTED, nullptr,           redraw,           stay},
 };
 
-constexpr Row stretchRows[] = {
-    {waiting,  EV_POINTER_PRESS,   prepareStretch,    nullptr,          drawing},
-    {waiting,  EV_DRAG_START,      prepareStretch,    nullptr,          drawing},
-    {drawing,  EV_POINTER_MOVE,    nullptr,           stretch,          stay},
-    {drawing,  EV_POINTER_PRESS,   hasShape,          finishStretch,    choosing},
-    {drawing,  EV_POINTER_PRESS,   hasNoShape,        finishStretch,    waiting},
-    {drawing,  EV_DRAG_END,        hasShape,          finishStretch,    choosing},
-    {drawing,  EV_DRAG_END,        hasNoShape,        finishStretch,    waiting},
+constexpr Row circleRows[] = {
+    {waiting,  EV_POINTER_PRESS,   prepareCircle,     nullptr,          drawing},
+    {waiting,  EV_DRAG_START,      prepareCircle,     nullptr,          drawing},
+    {drawing,  EV_POINTER_MOVE,    nullptr,           updateCircle,     stay},
+    {drawing,  EV_POINTER_PRESS,   hasShape,          finishCircle,     choosing},
+    {drawing,  EV_POINTER_PRESS,   hasNoShape,        finishCircle,     waiting},
+    {drawing,  EV_DRAG_END,        hasShape,          finishCircle,     choosing},
+    {drawing,  EV_DRAG_END,        hasNoShape,        finishCircle,     waiting},
+    {drawing,  EV_CANCEL,          hasShape,          cancelCircle,     choosing},
+    {drawing,  EV_CANCEL,          hasNoShape,        cancelCircle,     waiting},
+};
+
+constexpr Row rectRows[] = {
+    {waiting,  EV_POINTER_PRESS,   prepareRect,       nullptr,          drawing},
+    {waiting,  EV_DRAG_START,      prepareRect,       nullptr,          drawing},
+    {drawing,  EV_POINTER_MOVE,    nullptr,           updateRect,       stay},
+    {drawing,  EV_POINTER_PRESS,   hasShape,          finishRect,       choosing},
+    {drawing,  EV_POINTER_PRESS,   hasNoShape,        finishRect,       waiting},
+    {drawing,  EV_DRAG_END,        hasShape,          finishRect,       choosing},
+    {drawing,  EV_DRAG_END,        hasNoShape,        finishRect,       waiting},
+    {drawing,  EV_CANCEL,          hasShape,          cancelRect,       choosing},
+    {drawing,  EV_CANCEL,          hasNoShape,        cancelRect,       waiting},
 };
 
 constexpr Row polygonRows[] = {
@@ -271,14 +355,16 @@ constexpr Row polygonRows[] = {
     {drawing,  EV_POINTER_PRESS,   nullptr,           addPolygonCorner, stay},
     {drawing,  EV_POINTER_FINISH,  isCutoutComplete,  finishPolygon,    choosing},
     {drawing,  EV_POINTER_FINISH,  isOutlineComplete, finishPolygon,    waiting},
+    {drawing,  EV_CANCEL,          hasShape,          cancelPolygon,    choosing},
+    {drawing,  EV_CANCEL,          hasNoShape,        cancelPolygon,    waiting},
 };
 // clang-format on
 
-template <const auto& rows, const Style& style>
+template <const auto& rows, void (*start)(), void (*stop)()>
 void declare(Network network)
 {
     onEvent(network, commonRows);
-    declareTool<rows, enter<style>, leave>(network);
+    declareTool<rows, start, stop>(network);
 }
 
 bool startTool(Network network, const EventRecord& event)
@@ -297,17 +383,17 @@ bool startTool(Network network, const EventRecord& event)
 
 void initAddCircleTN(Window window)
 {
-    tool.circles = quarn::loadTool(window, declare<stretchRows, circle>, "AddCircle");
+    tool.circles = quarn::loadTool(window, declare<circleRows, enterAddCircleMode, leaveAddCircleMode>, "AddCircle");
 }
 
 void initAddRectangleTN(Window window)
 {
-    tool.rectangles = quarn::loadTool(window, declare<stretchRows, rectangle>, "AddRect");
+    tool.rectangles = quarn::loadTool(window, declare<rectRows, enterAddRectMode, leaveAddRectMode>, "AddRect");
 }
 
 void initAddPolygonTN(Window window)
 {
-    tool.polygons = quarn::loadTool(window, declare<polygonRows, polygon>, "AddPoly");
+    tool.polygons = quarn::loadTool(window, declare<polygonRows, enterAddPolygonMode, leaveAddPolygonMode>, "AddPoly");
 }
 
 bool addCircleMode(EventRecord& event)

@@ -53,7 +53,8 @@ bool commitCutout(const Shape& cutout)
 {
     Shape cut = shapes.chosen->shape;
     for (const SbPoint& point : cutout.points)
-        cut.points.push_back(pointAt<SbPoint>(positionOf(point), kindOf(point), ShapePointFlag::Cutout));
+        cut.points.push_back(pointAt<SbPoint>(positionOf(point), kindOf(point),
+                                              ShapePointFlag::Cutout | (point.flags & ShapePointFlag::Selected)));
     if (cut.itemClass == ItemClass::BusShape)
         return fail(DatabaseError::BadClass);
     return putDsItem(cut);
@@ -151,6 +152,15 @@ std::optional<Shape> beginShape(DsPoint first)
     shape.layer = getDefaultLayer(type);
     shape.code = getDefaultCode(type);
     return shape;
+}
+
+void markCutout(Shape& cutout)
+{
+    if (!shapes.chosen || !shapes.chosen->wasSelected)
+        return;
+    cutout.selected = true;
+    for (SbPoint& point : cutout.points)
+        point.flags |= ShapePointFlag::Selected;
 }
 
 bool validAddShape(const Shape& shape)

@@ -21,6 +21,8 @@ void redrawCutoutShape(DeviceContext context);
 /// A shape without points that starts here. Nothing outside the chosen shape; and nothing, after a report, when the
 /// defaults are incomplete.
 std::optional<Shape> beginShape(DsPoint first);
+/// Marks a cut-out as selected when the shape that it cuts was.
+void markCutout(Shape& cutout);
 /// Whether a closed shape, or a cut-out in the chosen shape, may be added.
 bool validAddShape(const Shape& shape);
 /// Adds the shape or cut-out and draws it. A failure is reported.

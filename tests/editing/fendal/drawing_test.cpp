@@ -323,6 +323,19 @@ TEST_F(Shapes, ACutoutStopsAtItsLastValidSize)
     chooseCommand(ID_POINTER);
     EXPECT_EQ(read<Shape>(ItemClass::Copper, pour), cut);
     expectCleanPicture();
+
+    // A selected shape stays selected, cut-out and all.
+    setItemSelection(refTo(ItemClass::Copper, pour), false);
+    chooseCommand(ID_ADD_RECTANGLE);
+    click(at(2000, 2000));
+    click(at(1800, 1800));
+    click(at(1600, 1600));
+    chooseCommand(ID_POINTER);
+    const Shape selected = read<Shape>(ItemClass::Copper, pour);
+    ASSERT_EQ(selected.points.size(), 15u);
+    EXPECT_TRUE(selected.selected);
+    EXPECT_TRUE(std::ranges::all_of(
+        selected.points, [](const SbPoint& point) { return hasFlag(point.flags, ShapePointFlag::Selected); }));
 }
 
 TEST_F(Shapes, ADimensionStaysOnlyWhenItsTextIsPlaced)
