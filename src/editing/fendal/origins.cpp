@@ -112,6 +112,13 @@ void placeNewOrigin(SegmentBuffer& item)
     postEvent(EV_ADD_ORIGIN);
 }
 
+/// The dialog comes back, unless another tool has taken over.
+void cancelNewOrigin(Abandoned how)
+{
+    if (how == Abandoned::ByUser)
+        postEvent(EV_ADD_ORIGIN);
+}
+
 void acceptOrigin(Dialog dialog, Origin& origin)
 {
     const auto nameId = chosenName(dialog);
@@ -151,10 +158,7 @@ bool addOrigin(EventRecord&)
                        .accepted = [&](Dialog dialog) { acceptOrigin(dialog, origin); },
                        .on = {clicked(control::newName, addName), clicked(control::rename, renameName),
                               clicked(control::deleteName, deleteName)}}))
-        runPlacement({.item = origin,
-                      .help = HelpTopic::origin,
-                      .place = placeNewOrigin,
-                      .cancel = repeatingWith(EV_ADD_ORIGIN)});
+        runPlacement({.item = origin, .help = HelpTopic::origin, .place = placeNewOrigin, .cancel = cancelNewOrigin});
     return true;
 }
 

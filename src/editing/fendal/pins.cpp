@@ -64,6 +64,19 @@ bool addPinRow(const Pin& first)
     return true;
 }
 
+void drawPinRow(const SegmentBuffer& item)
+{
+    const std::vector<Pin> pins = pinRow(std::get<Pin>(item));
+    fendry::showBand({pins.begin(), pins.end()}, DrawMode::XorOwnColours);
+}
+
+/// The dialog comes back, unless another tool has taken over.
+void cancelPinRow(Abandoned how)
+{
+    if (how == Abandoned::ByUser)
+        postEvent(EV_ADD_PIN);
+}
+
 void placePinRow()
 {
     const auto place = [](SegmentBuffer& item) {
@@ -77,8 +90,9 @@ void placePinRow()
                   .help = HelpTopic::pin,
                   .relativeTo = fields.relativeTo,
                   .place = place,
-                  .cancel = repeatingWith(EV_ADD_PIN),
-                  .row = pinRow});
+                  .cancel = cancelPinRow,
+                  .draw = drawPinRow,
+                  .bounds = [](const SegmentBuffer& item) { return pinRowBounds(pinRow(std::get<Pin>(item))); }});
 }
 
 void showRow(Dialog dialog)
@@ -147,7 +161,8 @@ void acceptPin(Dialog dialog)
         return endDialog(dialog, true);
 
     pin.position = *position;
-    pin.position = *position + fendry::shiftIntoDesignArea(pinRowBounds(pinRow(pin)));
+    if (DsPoint shift; keepInsideDesign(pinRowBounds(pinRow(pin)), shift))
+        pin.position = pin.position + shift;
     if (addPinRow(pin))
         confirmAdded(dialog, str::addPin, pinRow(pin).size() > 1 ? str::pinsAdded : str::pinAdded, HelpTopic::pin);
 }

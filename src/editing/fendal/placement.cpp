@@ -30,14 +30,15 @@ DsPoint itemPosition()
 /// Takes the item to a point, or as near to it as the design area allows, and shows it there.
 void moveItemTo(DsPoint point)
 {
+    const Placement& placement = placing.current;
     SegmentBuffer& item = placing.current.item;
-    const auto& row = placing.current.row;
     shiftBuffer(item, point - itemPosition());
-    shiftBuffer(item, fendry::shiftIntoDesignArea(row ? pinRowBounds(row(std::get<Pin>(item))) : getBounds(item)));
-    if (!row)
-        return fendry::showBand({item});
-    const std::vector<Pin> pins = row(std::get<Pin>(item));
-    fendry::showBand({pins.begin(), pins.end()}, DrawMode::XorOwnColours);
+    if (DsPoint shift; keepInsideDesign(placement.bounds ? placement.bounds(item) : getBounds(item), shift))
+        shiftBuffer(item, shift);
+    if (placement.draw)
+        placement.draw(item);
+    else
+        fendry::showBand({item});
 }
 
 bool follow(EventRecord& event)
@@ -167,6 +168,12 @@ std::function<void(Abandoned)> repeatingWith(EventId event)
         if (how == Abandoned::ByUser)
             postEvent(event);
     };
+}
+
+bool keepInsideDesign(const DsRect& rect, DsPoint& shift)
+{
+    shift = fendry::shiftIntoDesignArea(rect);
+    return shift != DsPoint{};
 }
 
 DsRect pinRowBounds(std::span<const Pin> row)

@@ -14,8 +14,10 @@ struct Placement {
     std::optional<DsPoint> relativeTo;
     std::function<void(SegmentBuffer&)> place;
     std::function<void(Abandoned)> cancel;
-    /// For a pin: the row that it leads.
-    std::function<std::vector<Pin>(const Pin&)> row;
+    /// Shows the item under the pointer, where its record alone does not: a pin that leads a row.
+    std::function<void(const SegmentBuffer&)> draw;
+    /// The extent to keep inside the design, where the record's own bounds are not.
+    std::function<DsRect(const SegmentBuffer&)> bounds;
 };
 
 /// Returns when the item has been placed or abandoned; true for the first.
@@ -23,6 +25,9 @@ bool runPlacement(Placement placement);
 
 /// A cancel routine that brings a tool's dialog back, unless another tool has taken over.
 std::function<void(Abandoned)> repeatingWith(EventId event);
+
+/// Gives the shift by whole grid steps that brings a rectangle into the design area; true when it has to move.
+bool keepInsideDesign(const DsRect& rect, DsPoint& shift);
 
 /// Spans the first and last positions.
 DsRect pinRowBounds(std::span<const Pin> row);

@@ -1,5 +1,6 @@
 // The dialog that adds components, documentation symbols, test points and connectors.
 
+#include "placement.hpp"
 #include "symbols.hpp"
 
 #include "geometry/mavrel/mavrel.hpp"
@@ -264,7 +265,8 @@ void acceptSymbolDialog(Dialog dialog, SymbolDialog& state)
         state.made = std::move(made);
         endDialog(dialog, true);
     } else {
-        shiftBuffer(made->symbol, fendry::shiftIntoDesignArea(made->symbol.bounds));
+        if (DsPoint shift; keepInsideDesign(made->symbol.bounds, shift))
+            shiftBuffer(made->symbol, shift);
         if (!placeNewSymbol(*made))
             return;
         confirmAdded(dialog, state.traits.title, str::symbolAdded, state.traits.help);

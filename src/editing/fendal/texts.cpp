@@ -107,11 +107,19 @@ bool placeOwnedAttribute(EventRecord&)
 
 void enter()
 {
-    const ItemClass ownerClass = owner.attribute.text.ownerClass;
     setHelpContext(HelpTopic::attribute);
-    postPrompt(ownerPrompt(ownerClass));
+}
+
+/// The user picks the item that is to own the new attribute, which is then placed; true when it has an owner.
+bool selectAttributeOwner(const NewTextRecord& record)
+{
+    owner.attribute = record;
+    owner.attribute.text.owner = none;
+    postPrompt(ownerPrompt(record.text.ownerClass));
     resetPicking({PickGroup::SubItems});
-    setPickEnabled(ownerClass, true, PickMode::WholeOwner);
+    setPickEnabled(record.text.ownerClass, true, PickMode::WholeOwner);
+    runModalTN(owner.network);
+    return owner.attribute.text.owner != none;
 }
 
 constexpr int picking = 1;
@@ -135,9 +143,7 @@ bool addNewAttribute(const NewTextRecord& record)
 {
     if (isPlainText(record.text.itemClass))
         return runTextPlacement(record);
-    owner.attribute = record;
-    runModalTN(owner.network);
-    return owner.attribute.text.owner != none;
+    return selectAttributeOwner(record);
 }
 
 bool addNewTextItem(Text text)

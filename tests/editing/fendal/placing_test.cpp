@@ -184,6 +184,28 @@ TEST_F(Placing, ARowOfPinsTurnsAsAWholeAndOriginsUseUpTheirNames)
     EXPECT_EQ(read<Pin>(ItemClass::Pin, findPinNumber(3)).position, at(1700, 1500));
     EXPECT_EQ(read<Pin>(ItemClass::Pin, findPinNumber(6)).position, at(1500, 1800));
 
+    // A typed row that reaches past the design's edge comes back inside by whole grid steps.
+    const DsRect area = getDesignArea();
+    const Length step = getDesignGrid(GridId::Working).xStep, first = area.xmax / unitsPerThou * unitsPerThou - 60_thou;
+    expectDialog("ADD_PIN", [&](DialogUser user) {
+        user.type(control::x, std::to_string(first / unitsPerThou));
+        user.type(control::y, std::to_string(area.ymin / unitsPerThou + 500));
+        // The dialog starts out like the row that is still selected, which runs the other way.
+        EXPECT_EQ(user.text(control::stepX), dsuToUserUnitString(-100_thou));
+        user.type(control::orientation, "0");
+        user.type(control::stepX, "100");
+        expectMessage(str::pinsAdded);
+        user.ok();
+        user.cancel();
+    });
+    chooseCommand(ID_ADD_PIN);
+    const Length overhang = first + 200_thou - area.xmax, back = (overhang + step - 1) / step * step;
+    std::vector<Length> xs;
+    for (const Handle pin : each(nextItem, ItemClass::Pin))
+        if (const Pin added = read<Pin>(ItemClass::Pin, pin); added.number > 6)
+            xs.push_back(added.position.x);
+    EXPECT_THAT(xs, UnorderedElementsAre(first - back, first + 100_thou - back, first + 200_thou - back));
+
     expectDialog("ADD_ORIGIN", [](DialogUser user) {
         expectDialog("FENDAL_NEW_NAME", [taken = user.rows(control::originNames).front()](DialogUser naming) {
             naming.type(control::name, taken);
