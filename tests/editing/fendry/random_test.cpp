@@ -77,6 +77,19 @@ TEST_P(RandomRun, DialogsKeepTheDatabaseSound)
     letLoose(monkey, dialogAntics(), 500);
 }
 
+TEST_P(RandomRun, PinsAndOriginsKeepAComponentsDesignSound)
+{
+    startNewDesign(DesignType::Component);
+    lookAtScene();
+    Monkey typist = monkey;
+    const auto meddle = [&](Dialog dialog, const std::string&) { return [&, dialog] { meddleWith(typist, dialog); }; };
+    const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
+    const ValueScope anyMessage{puppet::hooks().answerMessage,
+                                [](auto, const auto& offered) { return offered.front(); }};
+    letLoose(monkey, footprintAntics(), 500);
+    EXPECT_GT(countItems(ItemClass::Pin), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, Range(1u, 5u));
 
 } // namespace

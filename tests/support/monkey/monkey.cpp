@@ -183,6 +183,14 @@ std::vector<Antic> dialogAntics()
     return antics;
 }
 
+std::vector<Antic> footprintAntics()
+{
+    std::vector<Antic> antics = dialogAntics();
+    for (int copies = 0; copies < 4; ++copies)
+        antics.insert(antics.end(), {commandAntic("Pin", ID_ADD_PIN), commandAntic("Origin", ID_ADD_ORIGIN)});
+    return antics;
+}
+
 void meddleWith(Monkey& monkey, Dialog dialog)
 {
     constexpr ControlId firstControl = 100, lastControl = 220;

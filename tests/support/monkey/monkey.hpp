@@ -40,6 +40,8 @@ std::vector<Antic> editingAntics();
 std::vector<Antic> addingAntics();
 /// Those, with the add tools that start with a dialog, and Query. `meddleWith` is to answer their dialogs.
 std::vector<Antic> dialogAntics();
+/// Those, with the tools that add pins, rows of pins and origins to a component's or symbol's design.
+std::vector<Antic> footprintAntics();
 /// Works a few controls of an open dialog, presses OK, and cancels it if it stays open.
 void meddleWith(Monkey& monkey, Dialog dialog);
 
