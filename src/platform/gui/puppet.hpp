@@ -41,6 +41,8 @@ struct EntryState {
     bool checked = false;
 };
 std::optional<EntryState> menuEntry(EventId command);
+/// Every command of the menu bar, in the order of the menus.
+std::vector<EventId> menuCommands();
 std::optional<EntryState> toolButton(EventId command);
 Window statusBar();
 Cursor cursor();

@@ -110,6 +110,8 @@ Cursor topCursor();
 
 /// The menu's entry for a command, or null.
 QAction* findMenuEntry(EventId command);
+/// The commands of the menu bar, in the order in which they are shown.
+std::vector<EventId> shownMenuCommands();
 /// The command that a key raises at present, or 0.
 EventId commandOfKey(const QKeyEvent& key);
 

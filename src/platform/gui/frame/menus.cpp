@@ -85,6 +85,23 @@ QAction* findMenuEntry(EventId command)
     return found == menus.entries.end() ? nullptr : found->second.data();
 }
 
+std::vector<EventId> shownMenuCommands()
+{
+    std::vector<EventId> commands;
+    const Frame* frame = mainFrame();
+    if (!frame)
+        return commands;
+    for (const QAction* dropDown : frame->menuBar->actions())
+        if (dropDown->menu())
+            for (const QAction* shown : dropDown->menu()->actions()) {
+                const auto entry =
+                    std::ranges::find_if(menus.entries, [&](const auto& each) { return each.second == shown; });
+                if (entry != menus.entries.end())
+                    commands.push_back(entry->first);
+            }
+    return commands;
+}
+
 EventId commandOfKey(const QKeyEvent& key)
 {
     // A sign such as the plus may need Shift, which is then no part of the shortcut.

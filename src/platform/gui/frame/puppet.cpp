@@ -139,6 +139,11 @@ std::optional<EntryState> menuEntry(EventId command)
     return stateOf(findMenuEntry(command));
 }
 
+std::vector<EventId> menuCommands()
+{
+    return shownMenuCommands();
+}
+
 std::optional<EntryState> toolButton(EventId command)
 {
     return stateOf(findTool(command));
