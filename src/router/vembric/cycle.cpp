@@ -24,29 +24,50 @@ bool isDebugging()
     return std::getenv("DEBUG_QPX") != nullptr;
 }
 
+/// Where a copy that cannot be read back is kept: beside the design, under a name that no file has yet.
+std::string keptCopyName(const std::string& designName)
+{
+    constexpr int mostTries = 100;
+    FileName name = decomposeFileName(getFullFileName(designName.empty() ? "untitled.pcb" : designName));
+    const std::string base = name.base + "-unmerged";
+    for (int serial = 1; serial <= mostTries; ++serial) {
+        name.base = serial == 1 ? base : tsprintfNT("%s-%d", base, serial);
+        if (const std::string path = composeFileName(name); !fileExists(path).value_or(true))
+            return path;
+    }
+    return {};
+}
+
+/// Moves the copy out of the temporary folder, which goes with the process, and says where it is.
+void keepSafetyCopy(const SafetyCopy& copy)
+{
+    const std::string reason = getLastErrorString();
+    std::string kept = keptCopyName(copy.name);
+    if (kept.empty() || !copyFile(copy.path, kept))
+        kept = copy.path;
+    else
+        deleteFile(copy.path);
+    setLastError(SystemError::none);
+    errorMessageBox(GUIgetMainWindow(), formatString(str::designKept, reason, kept));
+}
+
 /// The design has no name while it is not whole, so that Save cannot write a part of it over the user's file.
 bool rebuildDesign(vos::VosEntity archive)
 {
-    const std::string name = getDesignName();
-    const DesignStatus status = getDesignStatus();
-    const TempFile copy;
-    if (!writeDesign(copy.path)) {
+    const std::optional<SafetyCopy> copy = makeSafetyCopy();
+    if (!copy) {
         reportAnyError();
         return false;
     }
     const Finally announce{[] { postEvent(EV_DESIGN_LOADED); }};
-    Finally restore{[&] {
-        if (!readDesign(copy.path))
-            return reportAnyError();
-        putDesignName(name);
-        putDesignStatus(status);
-    }};
+    Finally restore{[&] { restoreDesign(*copy); }};
     resetDesign();
     if (!dynTransferQPXintoPCB(archive, isDebugging()))
         return false;
     recon::reconnectDesign();
-    putDesignName(name);
+    putDesignName(copy->name);
     restore.dismiss();
+    deleteFile(copy->path);
     return true;
 }
 
@@ -97,6 +118,27 @@ bool keepOutput(const std::string& output, const std::string& interchangeFile)
 }
 
 } // namespace
+
+std::optional<SafetyCopy> makeSafetyCopy()
+{
+    SafetyCopy copy{makeTempFile(), getDesignName(), getDesignStatus()};
+    if (writeDesign(copy.path))
+        return copy;
+    deleteFile(copy.path);
+    return {};
+}
+
+bool restoreDesign(const SafetyCopy& copy)
+{
+    if (!readDesign(copy.path)) {
+        keepSafetyCopy(copy);
+        return false;
+    }
+    putDesignName(copy.name);
+    putDesignStatus(copy.status);
+    deleteFile(copy.path);
+    return true;
+}
 
 void reportAnyError()
 {

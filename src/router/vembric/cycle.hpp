@@ -1,6 +1,7 @@
 // The steps that the commands share. Each shows its own failures.
 #pragma once
 
+#include "database/stromel/stromel.hpp"
 #include "forms/qem/forms.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/gui/processes.hpp"
@@ -20,6 +21,18 @@ void dumpArchive(vos::VosEntity archive, const std::string& path);
 void reportAnyError();
 /// The design's own name, or "untitled", with another extension.
 std::string designFileWith(std::string_view extension);
+
+/// The design as it was before a merge, in a file of its own until the merge has succeeded.
+struct SafetyCopy {
+    std::string path;
+    std::string name;
+    DesignStatus status;
+};
+/// Writes the copy; none, with the last error set, when it cannot be written.
+std::optional<SafetyCopy> makeSafetyCopy();
+/// Brings the design back with its name and modified state. When the copy cannot be read, it is kept beside the
+/// design, the user is told where, and the result is false.
+bool restoreDesign(const SafetyCopy& copy);
 
 /// Writes the design's interchange file beside it. The result must be merged into the same archive.
 bool writeRouterFile(std::string& path, qem::Root& archive);

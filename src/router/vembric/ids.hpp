@@ -28,6 +28,7 @@ enum : StringId {
     discardResults = 49059,
     runStopped = 49061,
     noBiasedLayer = 49062,
+    designKept = 49063,
     firstLine = 49080,
     simpleName = 49081,
     simpleHeader = 49082,
@@ -99,6 +100,10 @@ enum Control {
     ripUpsLabel = 130,
     smoothPassesLabel = 131,
     passesLabel = 132,
+    routerGridLabel = 133,
+    viaGridLabel = 134,
+    areaLabel = 135,
+    layersLabel = 136,
 };
 }
 

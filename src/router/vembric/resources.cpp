@@ -32,6 +32,9 @@ void declareMessages()
         {str::mergeResults, "Merge the router's results into the design?"},
         {str::discardResults, "Discard the results of all runs so far?"},
         {str::runStopped, "The run was stopped. OK keeps its last whole pass."},
+        {str::designKept,
+         "%s\nThe design could not be rebuilt with the routes, nor brought back as it was. Its copy from "
+         "before the merge is kept as %s: open that file to go on from there."},
         {str::noBiasedLayer, "Simple routes need a layer with an X or Y bias. Select one, or give a layer a bias."},
     });
 }
@@ -76,23 +79,25 @@ void declareReportLines()
 void declareBatchDialog()
 {
     using namespace batch;
-    dialog(
-        "VEMBRIC_BATCH_ROUTER", "Batch Router",
-        column(row(group("Strategy", radio(simple, "Simple routes"), radio(singlePass, "Route without rip-up"),
-                         radio(multiPass, "Rip up and retry"), radio(smooth, "Smooth"), radio(mitre, "Mitre corners"),
-                         radio(fatten, "Widen necked tracks"), radio(check, "Mark spacing errors"),
-                         radio(unroute, "Unroute"), radio(noChange, "No change")),
-                   column(group("Effort", labelled("Passes:", combo(passes, 4)).numbered(passesLabel),
-                                labelled("Rip-ups per connection:", edit(ripUps, 4)).numbered(ripUpsLabel),
-                                labelled("Smoothing passes:", edit(smoothPasses, 4)).numbered(smoothPassesLabel)),
-                          group("Grids", labelled("Router grid:", edit(routerGrid, 8)),
-                                labelled("Via grid:", edit(viaGrid, 8)))),
-                   group("What to route", labelled("Area:", combo(area)),
-                         labelled("Layers:", list(layers, 18, 5).with(Style::multiple)),
-                         button(chooseNets, "Choose Nets..."))),
-               row(labelled("Run:", button(run, "Route without rip-up").sized(22)), button(discard, "Discard Results"),
-                   stretch(), button(exportFile, "Export...")),
-               buttons(ok(), cancel(), helpButton(help))));
+    // The run button takes the chosen strategy's name, and so a letter that changes with it. The strategies' own keys
+    // are marked, so that they stay whichever is chosen; the letters they leave suffice for the rest in every case.
+    dialog("VEMBRIC_BATCH_ROUTER", "Batch Router",
+           column(row(group("Strategy", radio(simple, "&Simple routes"), radio(singlePass, "&Route without rip-up"),
+                            radio(multiPass, "R&ip up and retry"), radio(smooth, "S&mooth"),
+                            radio(mitre, "Mi&tre corners"), radio(fatten, "&Widen necked tracks"),
+                            radio(check, "Mar&k spacing errors"), radio(unroute, "&Unroute"),
+                            radio(noChange, "&No change")),
+                      column(group("Effort", labelled("Passes:", combo(passes, 4)).numbered(passesLabel),
+                                   labelled("Rip-ups per connection:", edit(ripUps, 4)).numbered(ripUpsLabel),
+                                   labelled("Smoothing passes:", edit(smoothPasses, 4)).numbered(smoothPassesLabel)),
+                             group("Grids", labelled("Router grid:", edit(routerGrid, 8)).numbered(routerGridLabel),
+                                   labelled("Via grid:", edit(viaGrid, 8)).numbered(viaGridLabel))),
+                      group("What to route", labelled("Area:", combo(area)).numbered(areaLabel),
+                            labelled("Layers:", list(layers, 18, 5).with(Style::multiple)).numbered(layersLabel),
+                            button(chooseNets, "Choose Nets..."))),
+                  row(labelled("Run:", button(run, "Route without rip-up").sized(22)),
+                      button(discard, "Discard Results"), stretch(), button(exportFile, "Export...")),
+                  buttons(ok(), cancel(), helpButton(help))));
 }
 
 const Contribution contribution{[] {

@@ -1,6 +1,7 @@
 // The batch router's dialogs and files, and routers that misbehave.
 #include "platform/catalogue/catalogue.hpp"
 #include "platform/drevak/drevak.hpp"
+#include "platform/gui/dialog_puppet.hpp"
 #include "router/vembric/command_file.hpp"
 #include "router/vembric/ids.hpp"
 #include "router/vembric/report.hpp"
@@ -74,6 +75,48 @@ TEST_F(BatchRouter, RefusesBadSettings)
         user.press(batch::simple);
         expectMessage(str::noBiasedLayer);
         user.press(batch::run);
+        user.ok();
+    });
+}
+
+TEST_F(BatchRouter, EveryControlHasAnAccessKeyOfItsOwn)
+{
+    using namespace batch;
+    constexpr ControlId strategies[] = {simple, singlePass, multiPass,      smooth,  mitre,
+                                        fatten, check,      batch::unroute, noChange};
+    constexpr ControlId buttons[] = {chooseNets, run, discard, exportFile, help};
+    constexpr std::pair<ControlId, ControlId> fields[] = {
+        {passesLabel, passes},         {ripUpsLabel, ripUps},   {smoothPassesLabel, smoothPasses},
+        {routerGridLabel, routerGrid}, {viaGridLabel, viaGrid}, {areaLabel, area},
+        {layersLabel, layers}};
+    useDialog([&](DialogUser user) {
+        const auto keyOf = [&](ControlId control) {
+            const std::string caption = puppet::shownCaption(user.dialog, control);
+            const std::size_t mark = caption.find('&');
+            EXPECT_NE(mark, std::string::npos) << caption;
+            return mark == std::string::npos ? std::string{} : toLower(caption.substr(mark + 1, 1));
+        };
+        // The run button takes the strategy's name, so each strategy gives the dialog other captions. The
+        // strategies' own keys stay.
+        std::map<ControlId, std::string> strategyKeys;
+        for (const ControlId strategy : strategies) {
+            user.press(strategy);
+            std::map<std::string, ControlId> holders;
+            for (const ControlId control : strategies) {
+                EXPECT_TRUE(holders.emplace(keyOf(control), control).second) << user.text(control);
+                EXPECT_EQ(strategyKeys.emplace(control, keyOf(control)).first->second, keyOf(control));
+            }
+            for (const ControlId control : buttons)
+                EXPECT_TRUE(holders.emplace(keyOf(control), control).second) << user.text(control);
+            for (const auto& [label, field] : fields)
+                EXPECT_TRUE(holders.emplace(keyOf(label), field).second) << user.text(label);
+        }
+        user.press(multiPass);
+        for (const auto& [label, field] : fields) {
+            puppet::strikeKey(user.dialog, "Alt+" + toUpper(keyOf(label)));
+            puppet::deliver(user.dialog);
+            EXPECT_EQ(user.focus(), field) << user.text(label);
+        }
         user.ok();
     });
 }

@@ -214,5 +214,30 @@ TEST_F(Merge, AFailureSaysSoAndLeavesTheDesign)
     }
 }
 
+TEST_F(Merge, ADesignThatCannotBeBroughtBackKeepsItsCopyAndSaysWhere)
+{
+    board.route("A", board.top, Board::pin(left, 0), Board::pin(right, 0));
+    saveAs(pathOf("my board.pcb"));
+    writeText("my board-unmerged.pcb", "an earlier copy");
+    const auto before = copper();
+
+    auto copy = makeSafetyCopy();
+    ASSERT_TRUE(copy);
+    resetDesign();
+    EXPECT_TRUE(restoreDesign(*copy));
+    EXPECT_EQ(copper(), before);
+    EXPECT_EQ(getDesignName(), pathOf("my board.pcb"));
+    EXPECT_FALSE(isFilePresent(copy->path));
+
+    copy = makeSafetyCopy();
+    const std::string saved = readText(copy->path);
+    writeText(copy->path, saved.substr(0, saved.size() / 2));
+    resetDesign();
+    expectMessage(HasSubstr(pathOf("my board-unmerged-2.pcb")));
+    EXPECT_FALSE(restoreDesign(*copy));
+    EXPECT_EQ(readText(pathOf("my board-unmerged-2.pcb")), saved.substr(0, saved.size() / 2));
+    EXPECT_EQ(readText(pathOf("my board-unmerged.pcb")), "an earlier copy");
+}
+
 } // namespace
 } // namespace torvane::test
