@@ -232,16 +232,16 @@ void esetcount(long count)
 
 void eallocreport(std::FILE* file, bool eachBlock)
 {
-    if (!tagging.records || !tagging.records->first)
+    if (!tagging.records || !OBBTtreeLeafStart(tagging.records))
         return;
     OBBT* bySource = obbtCreate(compareBy<&Record::allocated>, nullptr, Duplicates::byValue);
     const Finally destroy{[&] { obbtDestroy(bySource); }};
-    for (const TreeLeaf* leaf = tagging.records->first; leaf; leaf = leaf->next)
+    for (const TreeLeaf* leaf = OBBTtreeLeafStart(tagging.records); leaf; leaf = leaf->next)
         if (auto* const record = static_cast<Record*>(leaf->object); record->inUse)
             addOrAbort(bySource, record);
 
     std::fputs("\n\nAllocated space report\n======================\n\n", file);
-    for (const TreeLeaf* leaf = bySource->first; leaf; leaf = leaf->next) {
+    for (const TreeLeaf* leaf = OBBTtreeLeafStart(bySource); leaf; leaf = leaf->next) {
         print(file, *static_cast<const Record*>(leaf->object));
         if (!eachBlock) {
             long count = 1;

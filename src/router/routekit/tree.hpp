@@ -39,6 +39,44 @@ struct OBBT {
     long leafCount = 0;
 };
 
+// The tree's interface to its elements, for walking it from outside.
+
+inline bool OBBTisTreeNode(const TreeElement* element)
+{
+    return element->isNode;
+}
+inline bool OBBTisTreeLeaf(const TreeElement* element)
+{
+    return !element->isNode;
+}
+/// The object of the last leaf of the node's left subtree.
+inline void* OBBTnodeKey(const TreeElement* node)
+{
+    return static_cast<const TreeNode*>(node)->object;
+}
+inline TreeElement* OBBTnodeLeftSon(const TreeElement* node)
+{
+    return static_cast<const TreeNode*>(node)->sons[0];
+}
+inline TreeElement* OBBTnodeRightSon(const TreeElement* node)
+{
+    return static_cast<const TreeNode*>(node)->sons[1];
+}
+/// The first and last leaves of the chain, null in an empty tree.
+inline TreeLeaf* OBBTtreeLeafStart(const OBBT* tree)
+{
+    return tree->first;
+}
+inline TreeLeaf* OBBTtreeLeafEnd(const OBBT* tree)
+{
+    return tree->last;
+}
+/// Duplicates included.
+inline long OBBTtreeLeafCount(const OBBT* tree)
+{
+    return tree->leafCount;
+}
+
 /// Null without a comparison.
 OBBT* obbtCreate(OBBT::Compare compare, OBBT::Release release, Duplicates duplicates);
 void obbtDestroy(OBBT*& tree);

@@ -135,7 +135,7 @@ TEST(BalancedTree, AgreesWithAMultisetUnderRandomUse)
                 keys.erase(keys.lower_bound(*object), keys.lower_bound(upper));
             }
             ASSERT_EQ(obbtCheck(stderr, tree), 0);
-            ASSERT_EQ(tree->leafCount, std::ssize(keys));
+            ASSERT_EQ(OBBTtreeLeafCount(tree), std::ssize(keys));
             ASSERT_EQ(obbtFindObject(tree, object) != nullptr, stored.contains(object));
         }
         ++static_cast<TreeNode*>(tree->root)->balance;
@@ -143,6 +143,47 @@ TEST(BalancedTree, AgreesWithAMultisetUnderRandomUse)
         obbtDestroy(tree);
         EXPECT_THAT(stored, IsEmpty());
     }
+}
+
+/// The height in nodes, with every node's balance and key as its subtrees say.
+int levelHeight(const TreeElement* element, std::vector<int>& balances)
+{
+    if (OBBTisTreeLeaf(element))
+        return 0;
+    const int onLeft = levelHeight(OBBTnodeLeftSon(element), balances);
+    const int onRight = levelHeight(OBBTnodeRightSon(element), balances);
+    balances.push_back(onRight - onLeft);
+    const TreeElement* last = OBBTnodeLeftSon(element);
+    while (OBBTisTreeNode(last))
+        last = OBBTnodeRightSon(last);
+    EXPECT_EQ(OBBTnodeKey(element), last->object);
+    return 1 + std::max(onLeft, onRight);
+}
+
+TEST(BalancedTree, EightObjectsInOrderMakeAPerfectTree)
+{
+    std::array<int, 8> objects{};
+    OBBT* tree =
+        obbtCreate([](const void* a, const void* b) { return keyOf(a) - keyOf(b); }, nullptr, Duplicates::refused);
+    for (int index = 0; index < std::ssize(objects); ++index)
+        ASSERT_EQ(obbtAdd(tree, &(objects[index] = index + 1)), TreeStatus::ok);
+
+    std::vector<int> balances;
+    EXPECT_EQ(levelHeight(tree->root, balances), 3);
+    EXPECT_THAT(balances, AllOf(SizeIs(7), Each(0)));
+    std::vector<int> chained;
+    for (const TreeLeaf* leaf = OBBTtreeLeafStart(tree); leaf; leaf = leaf->next)
+        chained.push_back(keyOf(leaf->object));
+    EXPECT_THAT(chained, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(keyOf(OBBTtreeLeafEnd(tree)->object), 8);
+    EXPECT_EQ(OBBTtreeLeafCount(tree), 8);
+
+    ASSERT_EQ(obbtDeleteRange(tree, &objects[0], &objects[7], true), TreeStatus::ok);
+    EXPECT_EQ(tree->root, nullptr);
+    EXPECT_EQ(OBBTtreeLeafStart(tree), nullptr);
+    EXPECT_EQ(OBBTtreeLeafEnd(tree), nullptr);
+    EXPECT_EQ(OBBTtreeLeafCount(tree), 0);
+    obbtDestroy(tree);
 }
 
 } // namespace
