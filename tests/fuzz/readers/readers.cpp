@@ -20,6 +20,7 @@
 #include "platform/gui/gui.hpp"
 #include "router/jxf/jxf.hpp"
 #include "router/qpxjxf/qpxjxf.hpp"
+#include "router/vembric/report.hpp"
 #include "support/board/board.hpp"
 #include "support/board/complete_design.hpp"
 #include "support/dumps/samples.hpp"
@@ -206,6 +207,45 @@ bool readRenameList(std::string_view bytes)
     return isSound(findSymbolItem(ItemClass::Component, none, "U1") == none);
 }
 
+/// A run of each kind, its passes begun, ended and left open, with every record that the router writes.
+constexpr std::string_view routerStatus = R"(.status R
+.r_lay 1 X 2 Y 3 U
+.r_grid 25 25 50
+.nvia .bvia N U .b_stat 120 4 2 36
+.mr_str .mr_end 10 2 35
+.sp_str 2 40 .sp_cur S 3 .sp_cur F 2 .sp_m_cur 5 1 40 .sp_end 38 12 140 250000 900
+.mp_str 4 0 3 40 .mp_cur 1 S 3 .mp_cur 1 E 2 .mp_m_cur 1 30 2 1 50
+.mp_end 1 2 1 10 150 260000 120 S .mp_cur 2 F 7
+.sm_str 2 0 40 .sm_cur 1 4 .sm_m_cur 1 20 30 .sm_end 1 8 140 240000 60 .sm_cur 2 5
+.mi_str 240000 .mi_cur 120000 .mi_end 231000 45
+.fat_str 1 12 .fat_cur 1 3 1 8 .fat_end 1 12 9 40
+.osp_str 1 0 40 .osp_cur 1 2 .osp_m_cur 1 10 20 .osp_end 1 1 2 3 4 5
+.seq 1 2 3
+.unknown 7 .err "No room for net CLK"
+.status F
+)";
+
+using vembric::Strategy;
+
+constexpr Strategy everyStrategy[] = {Strategy::simple, Strategy::singlePass, Strategy::multiPass,
+                                      Strategy::smooth, Strategy::mitre,      Strategy::fatten,
+                                      Strategy::check,  Strategy::unroute,    Strategy::noChange};
+
+/// Each strategy's report is made from what was read, while the run goes on and after it.
+bool readRouterStatus(std::string_view bytes)
+{
+    return runTrapped([&] {
+               const std::string& path = fileOf(bytes);
+               vembric::readRouterStatus(path, false);
+               const vembric::RouterStatus status = vembric::readRouterStatus(path, true);
+               for (const Strategy strategy : everyStrategy) {
+                   vembric::Report report = vembric::startReport({strategy, {}, {}, Window::none, 3, 2});
+                   vembric::updateReport(report, status, false);
+                   vembric::updateReport(report, status, true);
+               }
+           }) == 0;
+}
+
 } // namespace
 
 void startReaders()
@@ -241,6 +281,7 @@ const std::vector<Reader>& readers()
         {"dxf", shipped("devices/dxf.usr"), readDevice},
         {"interchange", [] { return writtenFromDesign(writeInterchange); }, readInterchange},
         {"renames", [] { return ".REN\nR[1-10] X[11-20]\nU1 IC1\n.EOD\n"; }, readRenameList},
+        {"status", [] { return std::string{routerStatus}; }, readRouterStatus},
         {"font", shipped("torvane.fnt"), [](std::string_view bytes) { return loadFontFile(fileOf(bytes)); }},
     };
     return all;
