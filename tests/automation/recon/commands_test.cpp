@@ -1,6 +1,7 @@
 // The Reconnect, Connection Length and Highlight Nets commands.
 
 #include "automation/recon/ids.hpp"
+#include "automation/recon/recon.hpp"
 #include "common/tollam/ids.hpp"
 #include "platform/hovrel/commands.hpp"
 #include "support/program/program.hpp"
@@ -76,6 +77,22 @@ TEST_F(ReconCommands, ReconnectsChosenNets)
     chooseCommand(ID_RECONNECT);
 
     EXPECT_TRUE(isUntouched(first));
+    EXPECT_FALSE(isUntouched(second));
+}
+
+TEST_F(ReconCommands, AFixedSelectionIsNoChoiceAndChosenNetsStayChosen)
+{
+    setConFixed(first[0], true);
+    setItemSelection(refTo(ItemClass::Connection, first[0]), true);
+    recon::setNetMark(getConNet(second[0]), recon::NetMark::chosen, true);
+    expectDialog("RECON_MAIN_DIALOG", [](DialogUser user) {
+        EXPECT_FALSE(user.enabled(control::selectedNets));
+        user.press(control::chosenNets);
+        user.ok();
+    });
+    chooseCommand(ID_RECONNECT);
+
+    EXPECT_TRUE(isItemDefined(ItemClass::Connection, first[1]));
     EXPECT_FALSE(isUntouched(second));
 }
 

@@ -117,6 +117,25 @@ TEST_F(Reconnecting, NeverBreaksRandomNetsWithRoutesViasAndFixedConnections)
     }
 }
 
+TEST_F(Reconnecting, LeavesALoneConnectionAndStraightensALongWayRound)
+{
+    const NodeRef a = pinAt("A1", 100, 100), b = pinAt("B1", 500, 100), c = pinAt("C1", 900, 100);
+    const Handle lone = connect(pinAt("D1", 100, 900), pinAt("E1", 400, 500));
+    EXPECT_THAT(reconnectNet(getConNet(lone), {.rewrite = true}), FieldsAre(false, 500_thou, 0));
+    EXPECT_TRUE(isItemDefined(ItemClass::Connection, lone));
+
+    const Handle longWay = connect(a, c);
+    const Handle back = connect(c, b);
+    const Handle net = getNodeNet(a);
+    EXPECT_THAT(reconnectNet(net), FieldsAre(true, 800_thou, 0));
+    EXPECT_TRUE(isItemDefined(ItemClass::Connection, longWay) && isItemDefined(ItemClass::Connection, back));
+
+    EXPECT_THAT(reconnectNet(net, {.rewrite = true}), FieldsAre(true, 800_thou, 0));
+    EXPECT_FALSE(isItemDefined(ItemClass::Connection, longWay) || isItemDefined(ItemClass::Connection, back));
+    EXPECT_TRUE(areJoined(a, b) && areJoined(b, c));
+    EXPECT_EQ(getNetNumCons(net), 2);
+}
+
 TEST_F(Reconnecting, DeletesWhatAViaOrCopperMakesNeedless)
 {
     const NodeRef a = pinAt("A1", 100, 100), b = pinAt("B1", 900, 100), c = pinAt("C1", 900, 900);
