@@ -57,7 +57,8 @@ void addReportHead(Renaming& renaming, const PositionalOptions& options)
                          : formatString(str::area, options.area.empty() ? loadString(str::wholeBoard) : options.area));
     renaming.addLine(formatString(str::prefix, options.prefix));
     renaming.addLine(formatString(str::numbers, options.firstNumber, options.lastNumber));
-    renaming.addLine(formatString(str::band, dsuToUserUnitString(options.band)));
+    renaming.addLine(formatString(str::band, dsuToUserUnitString(options.band) + ' ' +
+                                                 getUnitsShortString(getDesignTechnology().units)));
     renaming.addLine(sideLine(options.filter.side) + '\n');
 }
 

@@ -59,7 +59,8 @@ void declareStrings()
 
 Node sideChoice()
 {
-    return group("Side", row(radio(sides::both, "Both"), radio(sides::top, "Top"), radio(sides::bottom, "Bottom")));
+    return group("Side", row(radio(sides::both, "Both sides"), radio(sides::top, "Top side"),
+                             radio(sides::bottom, "Bottom side")));
 }
 
 void declareListDialog()
@@ -81,14 +82,14 @@ void declarePositionDialog()
     using namespace byPosition;
     dialog(
         "POSITIONAL_RENAME_DIALOG", "Rename by Position",
-        column(group("Names", labelled("&Prefix:", edit(prefix).with(Style::upperCase)),
-                     labelled("&First number:", edit(firstNumber)), labelled("Last &number:", edit(lastNumber))),
+        column(group("Names", labelled("Prefix:", edit(prefix).with(Style::upperCase)),
+                     labelled("First number:", edit(firstNumber)), labelled("Last number:", edit(lastNumber))),
                row(group("Along each strip", radio(firstRight, "Left to right"), radio(firstLeft, "Right to left"),
                          radio(firstDown, "Top to bottom"), radio(firstUp, "Bottom to top")),
                    group("From strip to strip", radio(secondRight, "Left to right"), radio(secondLeft, "Right to left"),
                          radio(secondDown, "Top to bottom"), radio(secondUp, "Bottom to top"))),
-               labelled("Strip &width:", edit(band)), labelled("&Area:", combo(area)).numbered(areaLabel), sideChoice(),
-               checkBox(selectedOnly, "&Selected components only"), buttons(ok(), cancel(), helpButton(help))));
+               labelled("Strip width:", edit(band)), labelled("Area:", combo(area)).numbered(areaLabel), sideChoice(),
+               checkBox(selectedOnly, "Selected components only"), buttons(ok(), cancel(), helpButton(help))));
 }
 
 const Contribution contribution{[] {

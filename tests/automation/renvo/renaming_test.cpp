@@ -108,6 +108,7 @@ TEST_F(Renaming, NumbersRowsAndColumnsWithinTheBand)
         doPositionalRename(pathOf("report"), {first, second, band});
         EXPECT_EQ(names(), expected);
     }
+    EXPECT_THAT(report(), HasSubstr("Strip width: 50.0 thou\n"));
 }
 
 TEST_F(Renaming, SkipsTheNumbersOfComponentsThatAreLeftOut)
