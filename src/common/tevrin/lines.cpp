@@ -28,6 +28,7 @@ struct Reader {
     DotCommandRoutine codeCommand;
     std::string line;
     std::string physicalLine;
+    std::int64_t lineStart = 0;
     int lineCount = 0;
     bool atEnd = false;
 } reader;
@@ -48,9 +49,12 @@ bool gatherLine()
     if (reader.atEnd)
         return fail(SystemError::endOfFile);
     std::string& piece = reader.physicalLine;
-    while (readTextFile(reader.file, piece)) {
+    for (std::int64_t start = saveTextFilePosition(reader.file); readTextFile(reader.file, piece);
+         start = saveTextFilePosition(reader.file)) {
         ++reader.lineCount;
         tidy(piece);
+        if (reader.line.empty())
+            reader.lineStart = start; // Blank and comment lines before it are not part of it.
         reader.line += piece;
         if (settings.continuation && piece.ends_with('&'))
             reader.line.back() = ' ';
@@ -133,6 +137,11 @@ std::string_view getAsciiLineAddress()
 int getLineCount()
 {
     return reader.lineCount;
+}
+
+std::int64_t getAsciiLinePosition()
+{
+    return reader.lineStart;
 }
 
 std::int64_t getAsciiFilePosition()

@@ -52,6 +52,8 @@ std::string_view getAsciiLineAddress();
 /// The number of physical lines read since opening.
 int getLineCount();
 std::int64_t getAsciiFilePosition();
+/// Where the line that was read last begins, past any blank lines before it.
+std::int64_t getAsciiLinePosition();
 /// Goes back to a position; the line count does not.
 bool setAsciiFilePosition(std::int64_t position);
 /// Leaves the last error as it is.

@@ -16,11 +16,13 @@ bool convertPartsLibrary(LibraryReport& report, const std::string& path, const s
         return false;
     const int errorsBefore = report.errors;
     const auto faultFound = [&](const kelpra::PartReport& found) { return report.fault(found); };
+    // A library without its end is refused as the index refuses it, and is left as it was.
     const auto rewrite = [&](File& output) {
         return kelpra::updatePartsLibrary(faultFound, output, *format, targetFormat, mapFile) &&
-               report.errors == errorsBefore && copyFile(path, setFileNameExtension(path, tsprintfNT("F%d", *format)));
+               getLastError() != SystemError::endOfFile && report.errors == errorsBefore &&
+               copyFile(path, setFileNameExtension(path, tsprintfNT("F%d", *format)));
     };
-    return replaceFile(path, rewrite) || report.errors > errorsBefore;
+    return replaceFile(path, rewrite) || (report.errors > errorsBefore && getLastError() != SystemError::endOfFile);
 }
 
 } // namespace

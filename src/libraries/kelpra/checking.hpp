@@ -47,7 +47,8 @@ enum : int {
 std::optional<int> getPartsLibraryFormat(const std::string& path);
 
 /// Rewrites the library that is open for checking. The map file gives the names of the numbered symbols; a map that
-/// cannot be read is reported, and leaves no last error.
+/// cannot be read is reported, and leaves no last error. A library that ends without ".END" is rewritten up to its end,
+/// and leaves the last error `SystemError::endOfFile`.
 bool updatePartsLibrary(ReportRoutine report, File& output, int oldFormat, int targetFormat,
                         const std::string& mapFile);
 

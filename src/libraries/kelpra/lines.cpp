@@ -87,8 +87,8 @@ bool nextLine()
     Line& line = file.line;
     std::string_view text;
     do {
-        line.position = getAsciiFilePosition();
         line.wasRead = getAsciiLine(text);
+        line.position = getAsciiLinePosition();
     } while (line.wasRead && text.starts_with('#') && !areCommentsReturned());
     line.text = line.wasRead ? text : "";
     line.kind = line.wasRead ? kindOfLine(text) : LineKind::end;

@@ -137,8 +137,10 @@ bool updatePartsLibrary(ReportRoutine report, File& output, int oldFormat, int t
         else
             copyLine(work);
 
-    if (!currentLine().wasRead && getLastError() != SystemError::endOfFile)
-        return false;
+    if (work.reporter.stopped)
+        return fail(work.reporter.reason);
+    if (!currentLine().wasRead)
+        return getLastError() == SystemError::endOfFile;
     return (writeLine(work, "") && writeLine(work, currentLine().text)) || fail(work.reporter.reason);
 }
 

@@ -16,16 +16,24 @@ std::string padded(std::string text, std::size_t size)
 TEST_F(Indexing, IndexHasItsBytesInUnsignedOrder)
 {
     writeText("parts/partlibs.lst", " First ; a remark\r\n\r\n../bad\r\nEIGHTLONGER\r\n");
-    writeText("parts/FIRST.lib", ".\xC4\r\nC\r\n.ABCDEFGHIJKLMNOPQRST\r\nTESTPOINT\r\n.END\r\n\x1A");
-    writeText("parts/EIGHTLON.LIB", ".B\nC\n.END\n");
+    const std::string remark = "# " + std::string(300, '-') + "\r\n";
+    writeText("parts/FIRST.lib", ".\xC4\r\nC\r\n\r\n" + remark + ".ABCDEFGHIJKLMNOPQRST\r\nTESTPOINT\r\n.END\r\n\x1A");
+    writeText("parts/EIGHTLON.LIB", "\n.B\nC\n.END\n");
     EXPECT_THAT(createIndex(), HasSubstr("3 parts read\n3 names written to the index\n0 errors\n0 duplicate names\n"));
 
-    const auto record = [](std::string name, char kind, char position, char library) {
-        return padded(name, 20) + padded({kind}, 4) + padded({position}, 4) + padded({library}, 4);
+    const auto record = [](std::string name, char kind, int position, char library) {
+        const std::string word{static_cast<char>(position & 0xFF), static_cast<char>(position >> 8)};
+        return padded(name, 20) + padded({kind}, 4) + padded(word, 4) + padded({library}, 4);
     };
+    const int header = 4 + 3 + 2 + static_cast<int>(remark.size()); // Of the long name: past the blank and the remark.
     EXPECT_EQ(readText(pathOf("parts/PARTS.IDX")),
               padded("TORVANE PARTS INDEX FORMAT 2", 48) + padded("First", 8) + padded("EIGHTLON", 952) +
-                  record("ABCDEFGHIJKLMNOPQRST", 1, 7, 0) + record("B", 0, 0, 1) + record("\xC4", 0, 0, 0));
+                  record("ABCDEFGHIJKLMNOPQRST", 1, header, 0) + record("B", 0, 1, 1) + record("\xC4", 0, 0, 0));
+
+    ASSERT_TRUE(openPartsLibrary());
+    for (const char* name : {"\xC4", "B", "ABCDEFGHIJKLMNOPQRST"})
+        EXPECT_TRUE(findPart(name)) << name;
+    EXPECT_EQ(getPartHeaderData(*findPart("B"))->reference, "C");
 }
 
 TEST_F(Indexing, FaultsAreShownWithLineAndCaretAndLeaveNoIndex)
@@ -123,6 +131,12 @@ TEST_F(Indexing, FailedConversionLeavesTheLibrary)
     const std::string path = writeText("parts/PARTS.LIB", faulty);
     EXPECT_THAT(run(convertTo20), AllOf(HasSubstr("Line:        2\nDIP8\n^"), Not(HasSubstr("No errors"))));
     EXPECT_EQ(readText(path), faulty);
+
+    const std::string unended = ".P\nL1 V\n";
+    writeText("parts/PARTS.LIB", unended);
+    EXPECT_THAT(run(convertTo20), AllOf(HasSubstr("does not end with"), Not(HasSubstr("No errors"))));
+    EXPECT_EQ(readText(path), unended);
+    EXPECT_FALSE(isFilePresent(pathOf("parts/PARTS.F0")));
 
     const std::string large = ".P\nL1 V\n#" + std::string(9000, '-') + "\n.END\n";
     writeText("parts/PARTS.LIB", large);
