@@ -44,6 +44,37 @@ TEST_F(StarterLibraries, EveryPartHasItsPackageAndGateSymbols)
     }
 }
 
+TEST_F(StarterLibraries, PackagesHaveTheirMakersPinSpacing)
+{
+    struct Span {
+        const char* package;
+        int from, to;
+        double mm; ///< From the package's drawing.
+    };
+    const Span spans[] = {
+        {"DIP8", 1, 2, 2.54},      {"DIP8", 1, 8, 7.62},       {"DIP14", 1, 7, 15.24},   {"DIP14", 1, 14, 7.62},
+        {"DIP16", 1, 16, 7.62},    {"DIP28", 1, 14, 33.02},    {"DIP40", 1, 40, 15.24},  {"DIP40", 1, 20, 48.26},
+        {"AXIAL400", 1, 2, 10.16}, {"DO35", 1, 2, 7.62},       {"DO41", 1, 2, 10.16},    {"LED3MM", 1, 2, 2.54},
+        {"LED5MM", 1, 2, 2.54},    {"HC49", 1, 2, 4.88},       {"TO92", 1, 3, 5.08},     {"TO220", 1, 3, 5.08},
+        {"BUTTON6MM", 1, 2, 6.5},  {"BUTTON6MM", 1, 3, 4.5},   {"HEADER8", 1, 8, 17.78}, {"SO8", 1, 4, 3.81},
+        {"SO14", 1, 7, 7.62},      {"SO16", 1, 8, 8.89},       {"SOT23", 1, 2, 1.9},     {"QFP32", 1, 8, 5.6},
+        {"QFP32", 9, 16, 5.6},     {"EDGECONN", 1, 10, 22.86},
+    };
+    const ScratchDesign scratch{designTypeOf(LibraryType::Component)};
+    const Finally close{closeLibrary};
+    ASSERT_TRUE(openLibraryRead(getLibraryDirectory() + "pcb.lib", LibraryType::Component) && readLibrary());
+    for (const Span& span : spans) {
+        SCOPED_TRACE(tsprintfNT("%s %d-%d", span.package, span.from, span.to));
+        const std::string_view alternate = span.package == std::string_view{"EDGECONN"} ? "10WAY" : "";
+        const Handle symdef = readSymdefFromLibrary(span.package, std::string{alternate});
+        Pin from, to;
+        ASSERT_TRUE(symdef != none && getSymdefPin(symdef, span.from - 1, from) &&
+                    getSymdefPin(symdef, span.to - 1, to));
+        EXPECT_NEAR(std::hypot(to.position.x - from.position.x, to.position.y - from.position.y) / unitsPerMm, span.mm,
+                    0.01);
+    }
+}
+
 /// All copper within a radius of a line.
 struct Stroke {
     DsPoint from, to;
