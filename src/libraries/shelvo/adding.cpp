@@ -220,6 +220,7 @@ bool writeOwnSymbol(Window owner, const Library& library, const Entry& names)
 
 bool addFiles(Window owner, const Library& library)
 {
+    setLastError(SystemError::none);
     const std::vector<std::string> paths =
         getMultipleFileNames(owner,
                              {.title = str::addFilesTitle,

@@ -45,12 +45,13 @@ void copyDefaultCodeAndLayer(DesignHandle from, ItemClass itemClass, AssignmentK
     copyDefaultCode(from, itemClass, kind);
 }
 
-/// A design whose colours cannot be carried over keeps its own.
+/// A design whose colours cannot be carried over keeps its own, and the user is told why.
 void copyColours(DesignHandle from)
 {
     const TempFile colours;
-    if (readIn(from, dynOutputQPXcolourFile, colours.path))
-        dynReadQPXcolourFile(colours.path);
+    setLastError(SystemError::none);
+    if (!readIn(from, dynOutputQPXcolourFile, colours.path) || !dynReadQPXcolourFile(colours.path))
+        reported(false);
 }
 
 } // namespace

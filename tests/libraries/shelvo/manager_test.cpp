@@ -1,6 +1,7 @@
 // The library manager, used from the main program's menu.
 #include "libraries/shelvo/shelvo.hpp"
 
+#include "common/dyn/pcbqpx.hpp"
 #include "common/dyn/shelvo.hpp"
 #include "common/settings/settings.hpp"
 #include "libraries/shelvo/ids.hpp"
@@ -152,6 +153,23 @@ TEST_F(Manager, AFailedLoadLeavesTheUsersDesign)
     EXPECT_EQ(countItems(ItemClass::Component), 1);
 }
 
+TEST_F(Manager, ALoadWhoseColoursCannotBeCarriedOverIsReportedAndGoesOn)
+{
+    drawComponent(5);
+    putDesignStatus({});
+    ASSERT_TRUE(dynOutputQPXcolourFile("colours.qpx"));
+    const std::size_t colours = readText(pathOf("colours.qpx")).size();
+    manage([&](DialogUser user) {
+        user.choose(manager::entries, "SIP");
+        expectMessage(HasSubstr("full"));
+        const FullDisc full{colours - 1};
+        user.press(manager::load);
+        EXPECT_FALSE(user.isOpen());
+    });
+    EXPECT_EQ(countItems(ItemClass::Pin), 4);
+    EXPECT_EQ(getSymRefName(), "SIP");
+}
+
 TEST_F(Manager, RenamesAndDeletesOneAlternateOrAll)
 {
     manage([](DialogUser user) {
@@ -276,19 +294,21 @@ TEST_F(Manager, CancellingAnAdditionIsQuietAndAFailedOneIsReported)
         expectDialog("SHELVO_PROGRESS_DIALOG", [](DialogUser waiting) { waiting.cancel(); });
         user.press(manager::addFiles);
 
-        // The library has no room for this attribute name.
+        // The library has no room for this attribute name, which the definitions need, so the layer that no
+        // definition uses is not offered afterwards.
         const auto nameAttributes = [](const std::string& file, const std::string& stem, int count) {
             const ScratchDesign tables{DesignType::ComponentLibrary};
             ASSERT_TRUE(openLibraryWrite(file, components) && readLibrary());
             for (int slot = 0; slot < count; ++slot)
                 putUdaName(getUdaArray(slot), stem + std::to_string(slot));
+            putLayerName(addLayerItem(LayerType::Documentation), stem);
             ASSERT_TRUE(writeLibrary() && closeLibrary());
         };
         EXPECT_EQ(readText(path), before);
         nameAttributes(path, "Own", maxAttributeNames);
         nameAttributes("more.lib", "Other", 1);
         expectFileDialog({pathOf("more.lib")});
-        expectMessage(_);
+        expectMessage(HasSubstr("no room"));
         user.press(manager::addFiles);
         EXPECT_THAT(user.rows(manager::entries), SizeIs(3));
     });

@@ -214,6 +214,24 @@ TEST_F(Transfer, ALayerWhoseNewNumberIsThatOfItsSwapLayerStillSwaps)
     EXPECT_EQ(getLayerName(getLayerSwapLayer(findLayerName("Front"))), "Back");
 }
 
+TEST_F(Transfer, ALayerPairWithoutItsViaCodeNamesNoneOfTheTargets)
+{
+    const Board board = twinBoards();
+    const Code spare = addAssVia("Spare", {.width = 60_thou});
+    Via via;
+    ASSERT_TRUE(getViaItem(board.via({100_thou, 100_thou}).item, via));
+    via.layerPair = addAssLpc("Inner", {1, 2, false, spare});
+    ASSERT_TRUE(putViaItem(via));
+    setItemSelection(refTo(ItemClass::Via, via.handle), true);
+    selectDesign(target);
+    ASSERT_EQ(addAssVia("Own", {.width = 70_thou}), spare) << "what the old number would name";
+
+    ASSERT_TRUE(copy(false, true));
+    EXPECT_EQ(getAssLpc(findAssName(AssignmentKind::LayerPair, "Inner")).viaCode, none);
+    ASSERT_TRUE(getViaItem(nextViaItem(none), via));
+    EXPECT_EQ(getAssVia(via.viaCode).width, 40_thou);
+}
+
 TEST_F(Transfer, AsksWhereAnElectricalLayerGoes)
 {
     putDesignTechnology({.maxPhysicalLayer = 3});
