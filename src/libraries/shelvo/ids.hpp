@@ -43,6 +43,7 @@ enum : StringId {
     compressed = 50038,
     partsConversion = 50039,
     noDirectory = 50040,
+    cannotOpen = 50041,
 };
 }
 

@@ -172,7 +172,12 @@ bool reported(bool done)
 
 bool makeReadable(const Library& library)
 {
-    return reported(openOrRemedy(library));
+    if (openOrRemedy(library))
+        return true;
+    // The database's reason does not say which file it means.
+    if (getLastError() != SystemError::none)
+        errorMessageBox(GUIgetMainWindow(), formatString(str::cannotOpen, library.path, getLastErrorString()));
+    return false;
 }
 
 bool compress(Window owner, const Library& library)

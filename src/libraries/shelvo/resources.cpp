@@ -48,6 +48,7 @@ const Contribution contribution{[] {
         {str::compressQuestion, "Do you want to compress %s?"},
         {str::compressed, "%s has been compressed.\nThe old file is kept as %s."},
         {str::createQuestion, "The library does not exist yet. Do you want to create it?"},
+        {str::cannotOpen, "The library %s cannot be opened.\n%s"},
         {str::noDirectory, "The library folder does not exist. Choose another in the preferences."},
         {str::nameInUse, "The library already has an entry of that name. Choose another name."},
         {str::wrongDesign, "This design holds no symbol of the library's kind. Open one, or choose another library."},

@@ -68,7 +68,7 @@ void transferEndBatch()
 bool transferForceAutoAdd(bool answer)
 {
     autoAddAnswer.autoAdd = autoAddAnswer.remembered = autoAddAnswer.forced = answer;
-    return true;
+    return answer;
 }
 
 const std::string& transferTitle()

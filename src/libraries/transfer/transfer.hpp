@@ -59,7 +59,7 @@ void setTransferHelpId(HelpContext context);
 /// Within a batch, the answer to "add the rest without asking?" holds for all that follows.
 void transferBeginBatch();
 void transferEndBatch();
-/// Gives that answer for the running batch in advance. Always true.
+/// Gives that answer for the running batch in advance, and gives it back.
 bool transferForceAutoAdd(bool answer);
 }
 

@@ -245,7 +245,7 @@ TEST_F(Manager, CompressesAndConvertsKeepingABackup)
     EXPECT_EQ(pinsOf("SIP"), 4);
 
     replaceFile(path, current.substr(0, current.size() / 2));
-    expectMessage(HasSubstr("damaged"));
+    expectMessage(AllOf(HasSubstr(path), HasSubstr("damaged")));
     chooseCommand(ID_COMPONENT_LIBRARY);
     EXPECT_EQ(readText(backup), current);
 }

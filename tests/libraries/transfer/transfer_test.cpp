@@ -403,5 +403,27 @@ TEST_F(Transfer, ANewLibraryGetsSharedTablesOnceAndABatchRemembersItsAnswer)
     EXPECT_EQ(getLastError(), DatabaseError::WrongDesignType);
 }
 
+TEST_F(Transfer, AForcedAnswerAddsWithoutAskingUntilItIsWithdrawn)
+{
+    constexpr auto type = LibraryType::Component;
+    const SymdefTransferNode list[] = {{"TWO", "", Board{}.inlineDefinition(2)}};
+    ASSERT_TRUE(createLibrary("new.lib", type) && openLibraryWrite("new.lib", type));
+    ASSERT_TRUE(transferSymdefListToLibrary(type, list, true, {}));
+
+    Handle symdef = none;
+    selectDesign(target);
+    transferBeginBatch();
+    EXPECT_TRUE(transferForceAutoAdd(true));
+    ASSERT_TRUE(transferSymdefFromLibrary(type, "TWO", "", false, symdef));
+    EXPECT_NE(nextLayerItem(none), none) << "the library's layers came unasked";
+    EXPECT_FALSE(transferForceAutoAdd(false));
+    transferEndBatch();
+
+    selectDesign(newDesign(DesignType::Pcb));
+    expectDialog("TRANSFER_GET_ALT_LAYER", [](DialogUser user) { user.cancel(); });
+    EXPECT_FALSE(transferSymdefFromLibrary(type, "TWO", "", false, symdef));
+    EXPECT_EQ(getLastError(), transferCancelled);
+}
+
 } // namespace
 } // namespace torvane::test
