@@ -16,13 +16,17 @@ bool convertPartsLibrary(LibraryReport& report, const std::string& path, const s
         return false;
     const int errorsBefore = report.errors;
     const auto faultFound = [&](const kelpra::PartReport& found) { return report.fault(found); };
-    // A library without its end is refused as the index refuses it, and is left as it was.
+    bool unended = false; // A library that stops before its end is refused, as the index refuses it.
     const auto rewrite = [&](File& output) {
         return kelpra::updatePartsLibrary(faultFound, output, *format, targetFormat, mapFile) &&
-               getLastError() != SystemError::endOfFile && report.errors == errorsBefore &&
+               !(unended = getLastError() == SystemError::endOfFile) && report.errors == errorsBefore &&
                copyFile(path, setFileNameExtension(path, tsprintfNT("F%d", *format)));
     };
-    return replaceFile(path, rewrite) || (report.errors > errorsBefore && getLastError() != SystemError::endOfFile);
+    if (replaceFile(path, rewrite))
+        return true;
+    if (unended)
+        return fail(SystemError::endOfFile);
+    return report.errors > errorsBefore;
 }
 
 } // namespace
