@@ -18,7 +18,7 @@ TEST_F(Indexing, IndexHasItsBytesInUnsignedOrder)
     writeText("parts/partlibs.lst", " First ; a remark\r\n\r\n../bad\r\nEIGHTLONGER\r\n");
     const std::string remark = "# " + std::string(300, '-') + "\r\n";
     writeText("parts/FIRST.lib", ".\xC4\r\nC\r\n\r\n" + remark + ".ABCDEFGHIJKLMNOPQRST\r\nTESTPOINT\r\n.END\r\n\x1A");
-    writeText("parts/EIGHTLON.LIB", "\n.B\nC\n.END\n");
+    writeText("parts/EIGHTLON.LIB", "\n.B\nC\n.END\x1A");
     EXPECT_THAT(createIndex(), HasSubstr("3 parts read\n3 names written to the index\n0 errors\n0 duplicate names\n"));
 
     const auto record = [](std::string name, char kind, int position, char library) {
