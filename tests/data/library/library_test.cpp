@@ -41,7 +41,17 @@ TEST_F(StarterLibraries, EveryPartHasItsPackageAndGateSymbols)
                 EXPECT_THAT(instance, SizeIs(countPins(LibraryType::Symbol, gate.reference, gate.alternate)));
                 EXPECT_THAT(instance, Each(Field(&kelpra::PartPin::pin, Lt(pins))));
             }
+        const auto swapping = kelpra::getPartSwapData(record->location).value();
+        for (const kelpra::SwapGroup& group : swapping.groups)
+            EXPECT_THAT(group.elements, Each(Each(Lt(pins))));
+        for (int pin = pins; pin < kelpra::maxPartPins; ++pin)
+            ASSERT_EQ(swapping.pins[pin].next, pin);
     }
+    std::vector<std::string> testPoints;
+    for (bool first = true; const auto record = kelpra::getNextPartName(kelpra::PartKind::testPoint, first);
+         first = false)
+        testPoints.push_back(record->name);
+    EXPECT_THAT(testPoints, ElementsAre("TESTPAD", "TESTPOINT", ""));
 }
 
 TEST_F(StarterLibraries, PackagesHaveTheirMakersPinSpacing)
