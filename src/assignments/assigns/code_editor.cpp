@@ -2,6 +2,8 @@
 
 #include "code_editor.hpp"
 
+#include <algorithm>
+
 namespace torvane::assigns {
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include "ids.hpp"
 
+#include <algorithm>
+#include <map>
+
 namespace torvane::assigns {
 namespace {
 

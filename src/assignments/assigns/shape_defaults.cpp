@@ -4,6 +4,8 @@
 #include "dialog_parts.hpp"
 #include "editors.hpp"
 
+#include <algorithm>
+
 namespace torvane::assigns {
 namespace {
 

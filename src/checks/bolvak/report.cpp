@@ -100,7 +100,8 @@ std::string componentSection(const Statistics& statistics)
     const auto share = [&](double covered) { return number(board > 0 ? std::llround(covered * 100 / board) : 0); };
     const auto ics = [](int pins) { return number(pins / pinsPerIc); };
     const auto areaPerIc = [&](int pins) {
-        return area(pins < pinsPerIc ? 0 : std::round(board / (pins / pinsPerIc)));
+        const int wholeIcs = pins / pinsPerIc;
+        return area(wholeIcs == 0 ? 0 : std::round(board / wholeIcs));
     };
 
     Table table{35, 15};

@@ -4,6 +4,7 @@
 
 #include "database/stromel/stromel.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace torvane::nettar {

@@ -7,6 +7,8 @@
 #include "common/reports/reports.hpp"
 #include "platform/catalogue/catalogue.hpp"
 
+#include <algorithm>
+
 namespace torvane::nettar {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "categories.hpp"
 
+#include <algorithm>
+
 namespace torvane::dorvix {
 namespace {
 

@@ -20,7 +20,8 @@ Length startWithin(Length centre, Length size, Length low, Length high, bool& mo
 void placeScrollBars(Window window, const DsRect& world)
 {
     const auto position = [&](ScrollBar bar, Length low, Axis axis) {
-        return truncated(static_cast<double>(low / logicalUnit) * getScrollRange(window, bar) /
+        const Length logical = low / logicalUnit;
+        return truncated(static_cast<double>(logical) * getScrollRange(window, bar) /
                          std::max(1, getDesignMaxCoord(axis) / logicalUnit));
     };
     setScrollPosition(window, ScrollBar::horizontal, position(ScrollBar::horizontal, world.xmin, Axis::X));

@@ -6,6 +6,8 @@
 #include "geometry/mavrel/mavrel.hpp"
 #include "libraries/transfer/transfer.hpp"
 
+#include <algorithm>
+
 namespace torvane::fendal {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "tools.hpp"
 
+#include <functional>
 #include <set>
 #include <unordered_map>
 

@@ -7,6 +7,8 @@
 
 #include "editing/quarn/quarn.hpp"
 
+#include <functional>
+
 namespace torvane::fendry {
 
 /// The state of a network that has only one.

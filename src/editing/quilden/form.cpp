@@ -8,6 +8,8 @@
 #include "common/utility/utility.hpp"
 #include "platform/gui/gui.hpp"
 
+#include <algorithm>
+
 namespace torvane::quilden {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "editing/quarn/quarn.hpp"
 #include "platform/gui/gui.hpp"
 
+#include <algorithm>
+
 namespace torvane::quilden {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "display/vistrel/vistrel.hpp"
 
+#include <algorithm>
+
 namespace torvane::quilden {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/errors/errors.hpp"
 #include "common/utility/utility.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace torvane::quilden {

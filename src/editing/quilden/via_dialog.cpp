@@ -5,6 +5,8 @@
 
 #include "editing/tolvin/tolvin.hpp"
 
+#include <algorithm>
+
 namespace torvane::quilden {
 namespace {
 

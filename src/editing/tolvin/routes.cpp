@@ -2,6 +2,9 @@
 
 #include "nodes.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 namespace torvane::tolvin {
 namespace {
 

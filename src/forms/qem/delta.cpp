@@ -1,6 +1,8 @@
 // Recording the differences of two trees as a delta, and reporting one in words.
 #include "forms/qem/pairing.hpp"
 
+#include <algorithm>
+
 namespace torvane::qem {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "common/help/help.hpp"
 #include "common/tollam/fields.hpp"
 
+#include <algorithm>
+
 namespace torvane::shelvo {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "common/errors/errors.hpp"
 #include "common/tollam/tollam.hpp"
 
+#include <algorithm>
+
 namespace torvane::transfer {
 namespace {
 

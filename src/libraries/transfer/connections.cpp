@@ -7,6 +7,7 @@
 #include "common/utility/utility.hpp"
 #include "geometry/mavrel/mavrel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvane::transfer {

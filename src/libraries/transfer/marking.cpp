@@ -1,6 +1,8 @@
 // Finds the items of a partial transfer, and the layers, codes and attribute names that they use.
 #include "job.hpp"
 
+#include <algorithm>
+
 namespace torvane::transfer {
 namespace {
 

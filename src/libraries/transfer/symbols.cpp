@@ -4,6 +4,8 @@
 
 #include "geometry/mavrel/mavrel.hpp"
 
+#include <algorithm>
+
 namespace torvane::transfer {
 namespace {
 

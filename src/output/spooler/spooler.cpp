@@ -6,6 +6,7 @@
 #include "platform/catalogue/templates.hpp"
 #include "platform/gui/gui.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace torvane::spooler {

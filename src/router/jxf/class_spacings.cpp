@@ -1,6 +1,9 @@
 // The net-class spacings of the latest document, by pair of classes.
 #include "router/jxf/jxf.hpp"
 
+#include <algorithm>
+#include <map>
+
 namespace torvane::jxf {
 namespace {
 

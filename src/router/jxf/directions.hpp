@@ -5,6 +5,8 @@
 #include "router/jxf/document.hpp"
 #include "router/routekit/tokens.hpp"
 
+#include <algorithm>
+
 namespace torvane::jxf {
 
 using namespace routekit;

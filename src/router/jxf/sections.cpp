@@ -3,6 +3,7 @@
 
 #include "records.hpp"
 
+#include <algorithm>
 #include <bitset>
 
 namespace torvane::jxf {

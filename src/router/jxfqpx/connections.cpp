@@ -1,6 +1,8 @@
 // Writing a net's graph as junctions and connections.
 #include "net_merge.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace torvane::jxfqpx {

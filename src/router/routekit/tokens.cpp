@@ -3,6 +3,8 @@
 
 #include "router/routekit/allocator.hpp"
 
+#include <algorithm>
+
 namespace torvane::routekit {
 namespace {
 

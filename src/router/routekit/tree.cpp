@@ -3,7 +3,11 @@
 
 #include "router/routekit/pools.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <iterator>
+#include <new>
 #include <utility>
 
 namespace torvane::routekit {

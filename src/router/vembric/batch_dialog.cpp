@@ -14,6 +14,8 @@
 #include "platform/gui/gui.hpp"
 #include "router/qpxjxf/qpxjxf.hpp"
 
+#include <algorithm>
+
 namespace torvane::vembric {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "shell.hpp"
 
+#include <algorithm>
+
 namespace torvane::shell {
 namespace {
 

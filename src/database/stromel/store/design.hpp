@@ -5,6 +5,8 @@
 #include "database/stromel/tables/tables.hpp"
 #include "geometry/geometry/spatial_index.hpp"
 
+#include <functional>
+
 namespace torvane::inline stromel::store {
 
 struct ShelfKind {

@@ -28,8 +28,6 @@ bool isNew(const Item& item)
 
 // `admit` turns a caller's record into what an item will store, or refuses it.
 
-using store::admit;
-
 template <class T, class Record>
 bool admit(const T& item, Record& record)
 {
@@ -99,7 +97,7 @@ bool admit(const StoredConnection& item, Connection& connection)
 template <class T, class Record>
 void replace(T& item, Record&& record)
 {
-    item.record = std::move(record);
+    item.record = std::forward<Record>(record);
     if constexpr (requires { item.links, item.record.position; })
         followNodes(item.links);
 }

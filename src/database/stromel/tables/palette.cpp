@@ -3,6 +3,8 @@
 
 #include "database/stromel/layers.hpp"
 
+#include <algorithm>
+
 namespace torvane::inline stromel::store {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "loop.hpp"
 #include "platform/gui/application.hpp"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace torvane::inline gui {
