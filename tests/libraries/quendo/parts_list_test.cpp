@@ -1,9 +1,11 @@
 // The parts list, with the starter parts library.
 #include "common/reports/ids.hpp"
+#include "common/settings/settings.hpp"
 #include "libraries/quendo/ids.hpp"
 #include "libraries/quendo/quendo.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/drevak/drevak.hpp"
+#include "platform/palmor/palmor.hpp"
 #include "support/program/program.hpp"
 
 #include <iostream>
@@ -115,6 +117,16 @@ TEST_F(PartsList, ErrorFileIsReplacedOnlyWithConsentGivenOnce)
     expectMessage(HasSubstr("mine.err"), Answer::no);
     chooseCommand(ID_PARTS_LIST);
     EXPECT_EQ(readText(path), "precious");
+}
+
+TEST_F(PartsList, WithoutAnIndexTheErrorReportSaysWhy)
+{
+    place("R1", "R-1K");
+    putTorvaneProfileStringWithSection("Preferences", "LibraryDirectory", pathOf(""));
+    ASSERT_TRUE(initPreferences());
+    EXPECT_TRUE(quendo::producePartsList(pathOf("list"), pathOf("errors"), false, ""));
+    EXPECT_THAT(readText(pathOf("list")), AllOf(HasSubstr("Part number"), Not(HasSubstr("R-1K"))));
+    EXPECT_THAT(readText(pathOf("errors")), HasSubstr("cannot be read"));
 }
 
 TEST_F(PartsList, ConsoleGivesTheFirstWordOfALine)
