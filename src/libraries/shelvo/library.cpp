@@ -42,7 +42,8 @@ constexpr Rewrite conversion{str::convertCaption, str::convertQuestion, str::con
 bool rewriteFromBackup(const Library& library, const std::string& backup, const Rewrite& rewrite)
 {
     const CursorScope busy;
-    if (!renameFile(library.path, backup))
+    // A library that may not be written is not replaced either.
+    if (!openFile(library.path, FileMode::update) || !renameFile(library.path, backup))
         return false;
     Finally restore{[&] {
         const ErrorCode reason = getLastError();
