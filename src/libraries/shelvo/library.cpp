@@ -14,13 +14,14 @@ struct Kind {
     LibraryType type;
     DesignType entryType;
     const char* fileName;
+    const char* reportName;
     ErrorCode oldFormat;
 };
 
 constexpr Kind kinds[] = {
-    {LibraryType::Component, DesignType::Component, "pcb.lib", DatabaseError::OldComponentLibrary},
-    {LibraryType::Symbol, DesignType::Symbol, "symbol.lib", DatabaseError::OldSymbolLibrary},
-    {LibraryType::DocSymbol, DesignType::DocSymbol, "docsym.lib", DatabaseError::OldDocSymbolLibrary},
+    {LibraryType::Component, DesignType::Component, "pcb.lib", "PCBLIB.REP", DatabaseError::OldComponentLibrary},
+    {LibraryType::Symbol, DesignType::Symbol, "symbol.lib", "SYMLIB.REP", DatabaseError::OldSymbolLibrary},
+    {LibraryType::DocSymbol, DesignType::DocSymbol, "docsym.lib", "DOCLIB.REP", DatabaseError::OldDocSymbolLibrary},
 };
 
 const Kind* findKind(LibraryType type)
@@ -98,6 +99,12 @@ DesignType Library::entryType() const
 {
     const Kind* kind = findKind(type);
     return kind ? kind->entryType : DesignType::Pcb;
+}
+
+const char* Library::reportName() const
+{
+    const Kind* kind = findKind(type);
+    return kind ? kind->reportName : "";
 }
 
 Library libraryOfType(LibraryType type)

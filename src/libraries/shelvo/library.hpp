@@ -17,6 +17,8 @@ struct Library {
 
     /// The type of design in which one of its definitions is drawn.
     DesignType entryType() const;
+    /// The file name under which its contents report is kept.
+    const char* reportName() const;
 };
 
 /// The one in the library directory.

@@ -84,10 +84,7 @@ bool askFormatAndConvert(Window owner, ReportRecord& report)
 
 void reportContents(Window owner, const Library& library, std::span<const Entry> selected, bool withAlternates)
 {
-    const char* fileName = library.type == LibraryType::Component ? "PCBLIB.REP"
-                           : library.type == LibraryType::Symbol  ? "SYMLIB.REP"
-                                                                  : "DOCLIB.REP";
-    runReport(owner, fileName, str::contents, HelpTopic::manager, [&](ReportRecord& report) {
+    runReport(owner, library.reportName(), str::contents, HelpTopic::manager, [&](ReportRecord& report) {
         return reported(writeContents(report.file.path, library, selected, withAlternates));
     });
 }
