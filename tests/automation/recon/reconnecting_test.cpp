@@ -4,8 +4,10 @@
 #include "geometry/geometry/lines.hpp"
 #include "support/program/program.hpp"
 
+#include <cmath>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace torvane::test {
 namespace {
@@ -77,6 +79,159 @@ TEST_F(Reconnecting, GivesRandomNetsTheirShortestTrees)
     EXPECT_NEAR(reconnectDesign().length, shortest, 1);
     EXPECT_NEAR(getDesignConnectionLength(false).total, shortest, 1);
     EXPECT_EQ(circuit(), before);
+}
+
+struct NewConnection {
+    NodeRef from;
+    NodeRef to;
+    Code code = none;
+
+    auto operator<=>(const NewConnection&) const = default;
+};
+
+/// The tree of a net of pins, worked out step by step as the method is laid down: rings of joined pins, a ring of the
+/// pins still waiting, and the best edge of each waiting pin, where every comparison is strict.
+std::multiset<NewConnection> laidDownTree(Handle net, Weighting weighting)
+{
+    constexpr double farAway = 2147483647.0;
+    struct Pin {
+        NodeRef ref;
+        DsPoint at;
+        Length width = 0;
+        Code code = none;
+        int joined = 0;
+        int next = 0;
+        int previous = 0;
+        int from = 0;
+        double best = farAway;
+    };
+    std::vector<Pin> pins;
+    const auto enter = [&](const NodeRef& ref, DsPoint at, Code code) {
+        const Length width = getAssRou(code).width;
+        for (int pin = 0; pin < std::ssize(pins); ++pin)
+            if (pins[pin].ref == ref) {
+                if (width > pins[pin].width)
+                    std::tie(pins[pin].width, pins[pin].code) = std::pair{width, code};
+                return pin;
+            }
+        const int pin = static_cast<int>(pins.size());
+        pins.push_back({ref, at, width, code, pin});
+        return pin;
+    };
+    std::vector<std::pair<int, int>> fixed;
+    Connection connection;
+    for (const Handle handle : each(nextNetConnection, net)) {
+        getConItem(handle, connection);
+        const int start = enter(connection.start, positionOf(connection.points.front()), connection.code);
+        const int end = enter(connection.end, positionOf(connection.points.back()), connection.code);
+        if (isConFixed(handle))
+            fixed.emplace_back(start, end);
+    }
+    for (const auto& [a, b] : fixed) {
+        bool together = false;
+        for (int member = pins[a].joined; !together && member != a; member = pins[member].joined)
+            together = member == b;
+        if (!together)
+            std::swap(pins[a].joined, pins[b].joined);
+    }
+    const int count = static_cast<int>(pins.size());
+    for (int pin = 0; pin < count; ++pin)
+        std::tie(pins[pin].next, pins[pin].previous) = std::pair{(pin + 1) % count, (pin + count - 1) % count};
+
+    const auto distance = [&](const Pin& a, const Pin& b) {
+        double dx = std::abs(a.at.x - b.at.x), dy = std::abs(a.at.y - b.at.y);
+        const bool longX = dx > 1_thou, longY = dy > 1_thou;
+        if (weighting != Weighting::none && longX && longY)
+            dx *= 6, dy *= 6;
+        else if (weighting == Weighting::alongX && longY)
+            dy *= 4;
+        else if (weighting == Weighting::alongY && longX)
+            dx *= 4;
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    const auto narrower = [&](int a, int b) { return pins[a].width < pins[b].width ? a : b; };
+
+    std::multiset<NewConnection> tree;
+    int joined = 0;
+    for (int pin = 1; pin < count; ++pin)
+        joined = pins[pin].width > pins[joined].width ? pin : joined;
+    for (;;) {
+        int resume = joined;
+        bool complete = false;
+        int member = joined;
+        do {
+            complete = pins[member].next == member;
+            resume = pins[member].next;
+            pins[pins[member].previous].next = pins[member].next;
+            pins[pins[member].next].previous = pins[member].previous;
+            member = pins[member].joined;
+        } while (member != joined && !complete);
+        if (complete)
+            return tree;
+
+        int candidateFrom = 0, candidateTo = 0;
+        Code candidateCode = none;
+        double candidateDistance = farAway;
+        Length candidateWidth = 0;
+        member = joined;
+        do {
+            int waiting = resume;
+            do {
+                Pin& e = pins[waiting];
+                const Code pairCode = pins[narrower(member, waiting)].code;
+                const Length pairWidth = std::min(pins[member].width, e.width);
+                const double pairDistance = distance(pins[member], e);
+                Length storedWidth = std::min(e.width, pins[e.from].width);
+                Code storedCode = pins[narrower(waiting, e.from)].code;
+                if (storedWidth < pairWidth || (storedWidth == pairWidth && e.best > pairDistance))
+                    std::tie(e.best, e.from, storedWidth, storedCode) =
+                        std::tuple{pairDistance, member, pairWidth, pairCode};
+                if (pairWidth > candidateWidth || (pairWidth == candidateWidth && candidateDistance > pairDistance))
+                    std::tie(candidateFrom, candidateTo, candidateDistance, candidateWidth, candidateCode) =
+                        std::tuple{member, waiting, pairDistance, pairWidth, pairCode};
+                if (storedWidth > candidateWidth || (storedWidth == candidateWidth && e.best < candidateDistance))
+                    std::tie(candidateFrom, candidateTo, candidateDistance, candidateWidth, candidateCode) =
+                        std::tuple{e.from, waiting, e.best, storedWidth, storedCode};
+                waiting = e.next;
+            } while (waiting != resume);
+            member = pins[member].joined;
+        } while (member != joined);
+        tree.insert({pins[candidateFrom].ref, pins[candidateTo].ref, candidateCode});
+        joined = candidateTo;
+    }
+}
+
+TEST_F(Reconnecting, BreaksTiesAndWeighsWidthsAsLaidDown)
+{
+    // Pins on a coarse grid tie often, two route codes are equally wide, and a few fixed connections join some pins
+    // beforehand.
+    std::mt19937 random{5};
+    const Code codes[] = {board.track, Board::routeCode(20_thou), Board::routeCode(20_thou, 10_thou),
+                          Board::routeCode(30_thou)};
+    const Weighting weightings[] = {Weighting::none, Weighting::alongX, Weighting::alongY};
+    for (int round = 0; round < 60; ++round) {
+        std::vector<NodeRef> pins;
+        for (int pin = 0; pin < 3 + round % 9; ++pin) {
+            pins.push_back(pinAt(tsprintfNT("N%dP%d", round, pin), 100 + random() % 5 * 300, 100 + random() % 5 * 300));
+            if (pin == 0)
+                continue;
+            const Handle added = connect(pins[random() % pin], pins.back(), codes[random() % std::size(codes)]);
+            if (random() % 6 == 0)
+                setConFixed(added, true);
+        }
+        const Handle net = getNodeNet(pins.front());
+        const Weighting weighting = weightings[round % 3];
+        const std::multiset<NewConnection> expected = laidDownTree(net, weighting);
+        reconnectNet(net, {.weighting = weighting, .rewrite = true});
+
+        std::multiset<NewConnection> made;
+        for (const Handle connection : each(nextNetConnection, net))
+            if (!isConFixed(connection)) {
+                const auto [from, to] = getConNodes(connection);
+                made.insert({from, to, getConWidth(connection)});
+            }
+        EXPECT_EQ(made, expected) << "round " << round;
+    }
 }
 
 TEST_F(Reconnecting, NeverBreaksRandomNetsWithRoutesViasAndFixedConnections)
