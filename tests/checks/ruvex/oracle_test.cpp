@@ -154,16 +154,16 @@ struct RandomLayout : Test {
         return {ring, sausage(xy(start), xy(start), width / 2), sausage(xy(end), xy(end), width / 2)};
     }
 
-    Figure addSomething(DsPoint around)
+    Figure addSomething(DsPoint around, Length spread)
     {
-        const DsPoint at = near(around, 65_thou);
+        const DsPoint at = near(around, spread);
         const Length width = between(1, 4) * 6_thou;
         const int kind = between(0, 6);
         if (kind < 4)
             return addPad(at, kind == 0);
         if (kind < 6)
             return addArc(at, width);
-        const DsPoint end = near(at, 90_thou);
+        const DsPoint end = near(at, spread + 25_thou);
         board.route({}, board.top, {at, end}, Board::routeCode(width));
         return {sausage(xy(at), xy(end), width / 2)};
     }
@@ -173,7 +173,8 @@ struct RandomLayout : Test {
     int pads = 0;
 };
 
-// Each pair has a cell to itself, so that a marker tells which pair it is about.
+// Each pair has a cell to itself, so that a marker tells which pair it is about. In every fourth cell the two lie
+// almost on top of each other, so that one often holds the other whole.
 TEST_F(RandomLayout, PairsAreMarkedExactlyWhenTheirPolygonsAreTooClose)
 {
     constexpr int side = 40;
@@ -181,8 +182,9 @@ TEST_F(RandomLayout, PairsAreMarkedExactlyWhenTheirPolygonsAreTooClose)
     std::vector<double> gaps;
     for (int cell = 0; cell < side * side; ++cell) {
         const DsPoint middle{cell % side * cellSize + cellSize / 2, cell / side * cellSize + cellSize / 2};
-        const Figure first = addSomething(middle);
-        gaps.push_back(distanceBetween(first, addSomething(middle)));
+        const Length spread = cell % 4 == 0 ? 10_thou : 65_thou;
+        const Figure first = addSomething(middle, spread);
+        gaps.push_back(distanceBetween(first, addSomething(middle, spread)));
     }
 
     std::vector<bool> marked(gaps.size());
