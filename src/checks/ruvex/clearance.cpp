@@ -70,6 +70,12 @@ void checkPointAgainstPoint(const Violation& violation, const CheckingItem& a, c
         violation.mark(violation.gap);
 }
 
+/// The marker runs from a round point's position, or from the nearest edge of another, to the arc's centre line.
+void checkPointAgainstArc(const Violation& violation, const CheckingItem&, const CheckingItem&)
+{
+    violation.mark(violation.gap);
+}
+
 void checkArcAgainstArc(const Violation& violation, const CheckingItem& a, const CheckingItem& b)
 {
     if (!markCrossings(violation, a, b))
@@ -90,7 +96,7 @@ void markViolation(const Violation& violation, const CheckingItem& a, const Chec
     else if (b.form == point)
         checkPointAgainstPoint(violation, a, b);
     else
-        violation.mark(violation.gap);
+        checkPointAgainstArc(violation, a, b);
 }
 
 } // namespace

@@ -88,6 +88,15 @@ void generateText(Run& run)
     }
 }
 
+/// Gives the item its bounds and keeps it when it may matter to the check area.
+void admitItem(Run& run, CheckingItem& item)
+{
+    item.bounds = boundsOf(item);
+    if (isNearCheckArea(run, item.bounds))
+        run.tables.items.push_back(item);
+    keepAlive(run.progress);
+}
+
 struct Generator {
     StringId message;
     void (*generate)(Run&);
@@ -105,32 +114,48 @@ constexpr Generator generators[] = {
 
 } // namespace
 
+void addArcItem(Run& run, CheckingItem item, bool clockwise)
+{
+    item.form = Form::arc;
+    if (clockwise)
+        std::swap(item.start, item.end);
+    admitItem(run, item);
+}
+
+void addLineItem(Run& run, CheckingItem item)
+{
+    item.form = Form::line;
+    if (std::pair{item.end.y, item.end.x} < std::pair{item.start.y, item.start.x}) {
+        std::swap(item.start, item.end);
+        std::swap(item.startCap, item.endCap);
+        item.orientation = normalAngle(item.orientation + halfTurn);
+    }
+    admitItem(run, item);
+}
+
+void addPointItem(Run& run, CheckingItem item)
+{
+    item.form = Form::point;
+    item.end = item.start;
+    admitItem(run, item);
+}
+
 void addItemAlong(Run& run, CheckingItem item, const ShapeSegment& centreLine)
 {
     item.start = centreLine.start;
     item.end = centreLine.end;
-    if (centreLine.centre && *centreLine.centre != item.start) {
-        item.centre = *centreLine.centre;
-        if (item.start == item.end) { // A whole circle is two halves.
-            const DsPoint opposite = turnedAbout(item.start, item.centre, halfTurn);
-            addItemAlong(run, item, {item.start, opposite, item.centre});
-            return addItemAlong(run, item, {opposite, item.start, item.centre});
-        }
-        item.form = Form::arc;
-        if (centreLine.clockwise)
-            std::swap(item.start, item.end);
-    } else {
-        item.form = item.start == item.end ? Form::point : Form::line;
-        if (std::pair{item.end.y, item.end.x} < std::pair{item.start.y, item.start.x}) {
-            std::swap(item.start, item.end);
-            std::swap(item.startCap, item.endCap);
-            item.orientation = normalAngle(item.orientation + halfTurn);
-        }
-    }
-    item.bounds = boundsOf(item);
-    if (isNearCheckArea(run, item.bounds))
-        run.tables.items.push_back(item);
-    keepAlive(run.progress);
+    if (!centreLine.centre || *centreLine.centre == item.start)
+        return item.start == item.end ? addPointItem(run, item) : addLineItem(run, item);
+    item.centre = *centreLine.centre;
+    if (item.start != item.end)
+        return addArcItem(run, item, centreLine.clockwise);
+    // A whole circle is two halves.
+    const DsPoint opposite = turnedAbout(item.start, item.centre, halfTurn);
+    item.end = opposite;
+    addArcItem(run, item, false);
+    item.start = opposite;
+    item.end = centreLine.start;
+    addArcItem(run, item, false);
 }
 
 void addOutlineItems(Run& run, const Shape& shape, const CheckingItem& pattern)

@@ -68,8 +68,11 @@ void generateStacks(Run& run, const std::vector<PadStack>& stacks, ItemClass typ
         const DrillAppearance appearance = drillAppears(*pad);
         if (checksPads && pad->width > 0 && appearance.padCovers)
             padToItems(run, type, stack, *pad);
-        if (pad->drill > 0 && (checksHoles || appearance.drillShows))
-            addItemAlong(run, roundItem(holeType, stack.net, pad->drill), {stack.position, stack.position});
+        if (pad->drill > 0 && (checksHoles || appearance.drillShows)) {
+            CheckingItem hole = roundItem(holeType, stack.net, pad->drill);
+            hole.start = stack.position;
+            addPointItem(run, hole);
+        }
     }
 }
 

@@ -73,7 +73,12 @@ void deleteExistingErrors(const Run& run);
 
 // design_items.cpp, pad_items.cpp and route_items.cpp
 
-/// Adds the item along a centre line to the tables, if it is near the check area. A line without length is a point.
+/// Each adds an item with its place to the tables, if it is near the check area. An arc is kept anticlockwise, and a
+/// line from its lower end, with its caps exchanged when they must be.
+void addArcItem(Run& run, CheckingItem item, bool clockwise);
+void addLineItem(Run& run, CheckingItem item);
+void addPointItem(Run& run, CheckingItem item);
+/// Adds the item along a centre line as an arc, a line or, when the line has no length, a point.
 void addItemAlong(Run& run, CheckingItem item, const ShapeSegment& centreLine);
 void addOutlineItems(Run& run, const Shape& shape, const CheckingItem& pattern);
 /// Fills the run's pins, vias and coppers.
