@@ -10,11 +10,10 @@
 namespace torvane::ruvex {
 namespace {
 
-/// Free copper counts only on its own layer.
-bool isOnCheckedLayer(const Run& run, const NetCopper& copper)
+/// Copper that stands for several layers is filled on each of them, but is called isolated only once.
+bool isIsolated(const Run& run, const NetCopper& copper)
 {
-    return copper.type == ItemClass::CopperShape ? copper.shape.layer == run.layer
-                                                 : liesOnLayer(copper.shape.layer, run.layer);
+    return copper.type == ItemClass::CopperShape && copper.net < 0 && copper.shape.layer == run.layer;
 }
 
 /// For each of the run's coppers, the items of other nets that start inside it: arcs, then lines, then points.
@@ -23,7 +22,7 @@ std::vector<std::vector<const CheckingItem*>> findItemsInside(Run& run)
     std::vector<SpatialIndex::Entry> filled;
     for (std::size_t index = 0; index < run.coppers.size(); ++index) {
         const Shape& shape = run.coppers[index].shape;
-        if (shape.closed && shape.fill != Fill::Clear && isOnCheckedLayer(run, run.coppers[index]))
+        if (shape.closed && shape.fill != Fill::Clear && liesOnLayer(shape.layer, run.layer))
             filled.push_back({shape.bounds, index});
     }
     std::vector<std::vector<const CheckingItem*>> inside(run.coppers.size());
@@ -58,8 +57,7 @@ void checkCopperContainment(Run& run)
             addErrorMarker(run, item->start, item->start, *ruleForItemPair(ItemClass::CopperShape, item->type));
             keepAlive(run.progress);
         }
-        const NetCopper& copper = run.coppers[index];
-        if (copper.type == ItemClass::CopperShape && copper.net < 0 && isOnCheckedLayer(run, copper)) {
+        if (const NetCopper& copper = run.coppers[index]; isIsolated(run, copper)) {
             const DsPoint corner = positionOf(copper.shape.points.front());
             addErrorMarker(run, corner, corner, ErrorRule::IsolatedCop);
         }

@@ -242,9 +242,12 @@ TEST_F(Rules, FilledCopperMayHoldOnlyItsOwnNet)
     board.copper(board.bottom, thou(1000, 100, 1100, 200));
     componentWithCopper(thou(2000, 100, 2400, 500), none);
     viaOfNet("UNDER", thou(2200, 300), Board::viaCode({.width = 40_thou}));
+    board.copper(PseudoLayer::All, thou(3000, 100, 3400, 500));
+    viaOfNet("EVERYWHERE", thou(3200, 300), Board::viaCode({.width = 40_thou}));
 
-    EXPECT_THAT(violations(), ElementsAre(IsMarker(PadToCop, thou(700, 700)), IsMarker(ViaToCop, thou(2200, 300)),
-                                          IsMarker(IsolatedCop, thou(1000, 100))));
+    EXPECT_THAT(violations(), ElementsAre(IsMarker(PadToCop, thou(700, 700)), IsMarker(ViaToCop, thou(3200, 300)),
+                                          IsMarker(ViaToCop, thou(2200, 300)), IsMarker(IsolatedCop, thou(1000, 100)),
+                                          IsMarker(ViaToCop, thou(3200, 300))));
 }
 
 TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
