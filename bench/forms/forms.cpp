@@ -81,6 +81,22 @@ void read(int, VosEntity, const std::string& text)
     const Root layout{QEMformRead(getQPXdataModel(), text)};
 }
 
+/// As an archive is read: from a file on disc.
+void readFromFile(benchmark::State& state)
+{
+    const Root layout = buildLayout(static_cast<int>(state.range()));
+    const TempFile source;
+    File out = openFile(source.path, FileMode::create);
+    const auto size = QEMformWrite(getQPXdataModel(), layout, out) ? getFileSize(out) : std::nullopt;
+    if (!size || !closeFile(out))
+        state.SkipWithError("The layout cannot be written");
+    for (auto _ : state) {
+        File file = openFile(source.path, FileMode::read);
+        const Root read{QEMformRead(getQPXdataModel(), file)};
+    }
+    state.SetBytesProcessed(state.iterations() * size.value_or(0));
+}
+
 void atThreeSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
@@ -91,6 +107,7 @@ BENCHMARK_CAPTURE(measure, find, findEveryNet)->Name("forms_find")->Apply(atThre
 BENCHMARK_CAPTURE(measure, check, check)->Name("forms_check")->Apply(atThreeSizes);
 BENCHMARK_CAPTURE(measure, write, write)->Name("forms_write")->Apply(atThreeSizes);
 BENCHMARK_CAPTURE(measure, read, read)->Name("forms_read")->Apply(atThreeSizes);
+BENCHMARK(readFromFile)->Name("forms_read_file")->Apply(atThreeSizes);
 
 } // namespace
 } // namespace torvane::bench

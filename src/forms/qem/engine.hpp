@@ -58,6 +58,7 @@ void appendCodedString(std::string& out, std::string_view text, bool coding);
 std::string decodeString(std::string_view coded, bool coding);
 /// An identifier as it is written, with its "&".
 void appendIdentifier(std::string& out, std::string_view text, const TextSettings& settings);
+bool descrambling();
 /// Makes a text plain while the descrambler is on.
 void descramble(std::string& text);
 

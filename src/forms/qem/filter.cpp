@@ -109,12 +109,15 @@ VosEntity readRoot(Reader& reader, const Filter& filter)
 
 VosEntity QEMfilterRead(const QemDataModel& model, const Filter& filter, File& file)
 {
-    return runReader(model, sourceText(file), {}, [&](Reader& reader) { return readRoot(reader, filter); });
+    const auto text = sourceText(file);
+    return runReader(model, text ? std::optional<std::string_view>{*text} : std::nullopt, {},
+                     [&](Reader& reader) { return readRoot(reader, filter); });
 }
 
 VosEntity QEMfilterRead(const QemDataModel& model, const Filter& filter, std::string_view text)
 {
-    return runReader(model, sourceText(text), {}, [&](Reader& reader) { return readRoot(reader, filter); });
+    std::string copy;
+    return runReader(model, sourceText(text, copy), {}, [&](Reader& reader) { return readRoot(reader, filter); });
 }
 
 } // namespace torvane::qem

@@ -61,7 +61,7 @@ VosEntity readInto(Reader& reader, const QemDataModel& model, VosEntity into)
     return !isForm(first) || QEMformDetach(model, first) ? first : VosEntity{};
 }
 
-VosEntity readText(const QemDataModel& model, const std::optional<std::string>& text, VosEntity into)
+VosEntity readText(const QemDataModel& model, std::optional<std::string_view> text, VosEntity into)
 {
     return runReader(model, text, into,
                      [&](Reader& reader) { return into ? readInto(reader, model, into) : readRoot(reader); });
@@ -119,7 +119,7 @@ void giveUpUnclosed(Reader& reader)
     throw ReadFailure{};
 }
 
-VosEntity runReader(const QemDataModel& model, const std::optional<std::string>& text, VosEntity into,
+VosEntity runReader(const QemDataModel& model, std::optional<std::string_view> text, VosEntity into,
                     Callback<VosEntity(Reader&)> read)
 {
     textSettings() = model.text;
@@ -139,12 +139,14 @@ VosEntity runReader(const QemDataModel& model, const std::optional<std::string>&
 
 VosEntity QEMformRead(const QemDataModel& model, File& file, VosEntity into)
 {
-    return readText(model, sourceText(file), into);
+    const auto text = sourceText(file);
+    return readText(model, text ? std::optional<std::string_view>{*text} : std::nullopt, into);
 }
 
 VosEntity QEMformRead(const QemDataModel& model, std::string_view text, VosEntity into)
 {
-    return readText(model, sourceText(text), into);
+    std::string copy;
+    return readText(model, sourceText(text, copy), into);
 }
 
 } // namespace torvane::qem

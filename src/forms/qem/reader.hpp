@@ -31,7 +31,7 @@ void readRestOfForm(Reader& reader);
 [[noreturn]] void giveUpUnclosed(Reader& reader);
 
 /// Runs a routine over a text with the model's settings; when it gives up, closes with the fatal message.
-VosEntity runReader(const QemDataModel& model, const std::optional<std::string>& text, VosEntity into,
+VosEntity runReader(const QemDataModel& model, std::optional<std::string_view> text, VosEntity into,
                     Callback<VosEntity(Reader&)> read);
 
 } // namespace torvane::qem

@@ -215,9 +215,12 @@ std::optional<std::string> sourceText(File& file)
     return text;
 }
 
-std::string sourceText(std::string_view text)
+std::string_view sourceText(std::string_view text, std::string& copy)
 {
-    std::string copy{text.substr(0, text.find('\0'))};
+    text = text.substr(0, text.find('\0'));
+    if (!descrambling())
+        return text;
+    copy = text;
     descramble(copy);
     return copy;
 }

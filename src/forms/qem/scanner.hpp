@@ -42,8 +42,9 @@ void skipEntity(Scanner& scanner, Token token);
 /// Passes over the rest of an open form and its end.
 void skipRestOfForm(Scanner& scanner);
 
-/// The rest of a file, and a text up to its first zero byte; both descrambled while that is on.
+/// The rest of a file, descrambled while that is on.
 std::optional<std::string> sourceText(File& file);
-std::string sourceText(std::string_view text);
+/// A text up to its first zero byte. While the descrambler is on, that is a plain copy kept in `copy`.
+std::string_view sourceText(std::string_view text, std::string& copy);
 
 } // namespace torvane::qem

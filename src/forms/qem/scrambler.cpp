@@ -66,6 +66,11 @@ int readDescrambled()
     return static_cast<unsigned char>(plainOf(scrambled));
 }
 
+bool descrambling()
+{
+    return descrambler.on;
+}
+
 void descramble(std::string& text)
 {
     if (descrambler.on)
