@@ -140,6 +140,20 @@ TEST_F(Text, ScrambledTextIsReadBack)
     QEMdecryptOff();
     EXPECT_EQ(flat(root), "(A \"~\xE9\" 12)");
 
+    // A scrambled text that is already in memory is made plain as it is read, and a plain one is read as it stands.
+    file = openFile(pathOf("short"), FileMode::create);
+    scrambler = startScrambling(file, '~', 0, 1);
+    for (const char c : std::string_view{"(A 12)"})
+        writeScrambled(file, *scrambler, c);
+    closeFile(file);
+    file = openFile(pathOf("short"), FileMode::read);
+    ASSERT_TRUE(QEMdecryptOn(file));
+    const std::string scrambled = vos::readRestOfFile(file).value_or("");
+    EXPECT_NE(scrambled, "(A 12)");
+    EXPECT_EQ(flat(read(scrambled)), "(A 12)");
+    QEMdecryptOff();
+    EXPECT_EQ(flat(read("(A 12)")), "(A 12)");
+
     file = openFile(writeText("no cycle", "!  "), FileMode::read);
     EXPECT_FALSE(QEMdecryptOn(file));
 }
