@@ -122,6 +122,22 @@ TEST_F(Merge, ARoundTripKeepsTheCopperTheNetsAndTheName)
     EXPECT_TRUE(getDesignStatus().modified);
 }
 
+TEST_F(Merge, ACopperTerminalOnAPinStaysOnTheNet)
+{
+    const Handle pour = board.copper(board.top, {900_thou, 900_thou, 1100_thou, 1100_thou});
+    board.connect("GND", Board::terminal(pour, at(1000, 1000)), Board::pin(left, 0));
+    board.route("GND", board.top, Board::pin(left, 0), Board::pin(right, 0), {at(2000, 1000)});
+    const auto before = copper();
+    const int connections = countItems(ItemClass::Connection);
+
+    choose(ID_EXPORT_TO_ROUTER);
+    choose(ID_IMPORT_ROUTES);
+
+    EXPECT_EQ(copper(), before);
+    EXPECT_EQ(getCopperNet(pour), findNetName("GND"));
+    EXPECT_EQ(countItems(ItemClass::Connection), connections);
+}
+
 TEST_F(Merge, NoTrackOfAMeshIsLost)
 {
     // A random half of a lattice's edges has loops, bridges between them, islands and loose ends. Each corner bears a
