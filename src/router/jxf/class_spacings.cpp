@@ -16,6 +16,12 @@ ClassPair pairOf(std::string_view a, std::string_view b)
     return ClassPair{std::min(a, b), std::max(a, b)};
 }
 
+const std::vector<LayerValue>* findSpacings(std::string_view netClass, std::string_view partner)
+{
+    const auto found = crossReference.find(pairOf(netClass, partner));
+    return found == crossReference.end() || netClass.empty() || partner.empty() ? nullptr : &found->second;
+}
+
 } // namespace
 
 void sclXrefBuild(const List<ClassSpacing>& spacings)
@@ -27,17 +33,17 @@ void sclXrefBuild(const List<ClassSpacing>& spacings)
 
 std::vector<LayerValue> sclXrefSpacings(std::string_view netClass, std::string_view partner)
 {
-    const auto found = crossReference.find(pairOf(netClass, partner));
-    if (found == crossReference.end() || netClass.empty() || partner.empty())
-        return {};
-    return found->second;
+    const std::vector<LayerValue>* const spacings = findSpacings(netClass, partner);
+    return spacings ? *spacings : std::vector<LayerValue>{};
 }
 
 Length sclXrefSpacing(std::string_view netClass, std::string_view partner, int layer)
 {
-    const std::vector<LayerValue> spacings = sclXrefSpacings(netClass, partner);
-    const auto found = std::ranges::find(spacings, layer, &LayerValue::layer);
-    return found == spacings.end() ? 0 : found->value;
+    const std::vector<LayerValue>* const spacings = findSpacings(netClass, partner);
+    if (!spacings)
+        return 0;
+    const auto found = std::ranges::find(*spacings, layer, &LayerValue::layer);
+    return found == spacings->end() ? 0 : found->value;
 }
 
 void sclXrefFree()
