@@ -59,13 +59,15 @@ void describeParts(const PartUses& uses, bool listNames, Bodies& bodies)
     }
 }
 
-void writeReport(const std::string& path, StringId title, std::string_view body)
+bool writeReport(const std::string& path, StringId title, std::string_view body)
 {
     const auto write = [&](File& file) {
         return reportHeader(file, ReportLayout::plain, title) && writeFile(file, body) && reportFooter(file);
     };
-    if (!replaceFile(path, write))
-        reportLastError();
+    if (replaceFile(path, write))
+        return true;
+    reportLastError();
+    return false;
 }
 
 } // namespace
@@ -84,9 +86,7 @@ bool producePartsList(const std::string& listPath, const std::string& errorsPath
     Bodies bodies{.list = comment.empty() ? "" : comment + '\n'};
     bodies.list += heading(str::columns, str::namesColumn) + heading(str::rules, str::namesRule) + '\n';
     describeParts(*uses, listNames, bodies);
-    writeReport(listPath, str::title, bodies.list);
-    writeReport(errorsPath, str::errorsTitle, bodies.errors);
-    return true;
+    return writeReport(listPath, str::title, bodies.list) && writeReport(errorsPath, str::errorsTitle, bodies.errors);
 }
 
 } // namespace torvane::quendo
