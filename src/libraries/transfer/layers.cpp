@@ -133,9 +133,11 @@ Layer askAboutLayer(const SourceLayer& source, std::map<Layer, Layer>& pending)
 
 Layer matchLayer(const Job& job, SourceLayer source, std::map<Layer, Layer>& pending)
 {
-    if (const Layer namesake = findLayerName(source.name); namesake != none && getLayerType(namesake) == source.type)
+    const Layer namesake = findLayerName(source.name);
+    if (namesake != none && getLayerType(namesake) == source.type)
         return namesake;
-    if (job.fresh)
+    // A fresh target has a namesake only from an earlier part of the same work, and needs an answer for it.
+    if (job.fresh && namesake == none)
         return addLayer(source, pending);
     if (!isAutoAdding())
         return askAboutLayer(source, pending);

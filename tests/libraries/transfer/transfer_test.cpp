@@ -403,6 +403,25 @@ TEST_F(Transfer, ANewLibraryGetsSharedTablesOnceAndABatchRemembersItsAnswer)
     EXPECT_EQ(getLastError(), DatabaseError::WrongDesignType);
 }
 
+TEST_F(Transfer, ANewLibraryAsksAboutALayerWhoseNameItHasForAnotherType)
+{
+    constexpr auto type = LibraryType::Component;
+    const SymdefTransferNode first[] = {{"ONE", "", Board{}.inlineDefinition(2)}};
+    ASSERT_TRUE(createLibrary("new.lib", type) && openLibraryWrite("new.lib", type));
+    ASSERT_TRUE(transferSymdefListToLibrary(type, first, true, {}));
+
+    selectDesign(target);
+    const Board other;
+    ASSERT_TRUE(putLayerType(other.topSilk, LayerType::Documentation));
+    const SymdefTransferNode second[] = {{"TWO", "", other.inlineDefinition(2)}};
+    expectDialog("TRANSFER_GET_ALT_LAYER", [](DialogUser user) {
+        EXPECT_EQ(user.text(control::name), "Top Silk");
+        user.cancel();
+    });
+    EXPECT_FALSE(transferSymdefListToLibrary(type, second, true, {}));
+    EXPECT_EQ(getLastError(), transferCancelled);
+}
+
 TEST_F(Transfer, AForcedAnswerAddsWithoutAskingUntilItIsWithdrawn)
 {
     constexpr auto type = LibraryType::Component;
