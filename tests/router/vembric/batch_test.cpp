@@ -228,6 +228,41 @@ TEST_F(BatchRouter, TheReportFollowsThePassesIntoSmoothing)
                             EndsWith("0:00:05"), " ", "\"No room\""));
 }
 
+TEST_F(BatchRouter, TheReportShowsEachStrategyInItsOwnWords)
+{
+    struct Case {
+        Strategy strategy;
+        std::string status;
+        bool ended;
+        std::vector<Matcher<std::string>> lines; ///< After the title and the blank line.
+    };
+    const Case cases[] = {
+        {Strategy::singlePass, ".status N\n", false, {"Working..."}},
+        {Strategy::singlePass,
+         ".sp_str 2 40 .sp_cur S 3 .sp_cur F 2\n",
+         false,
+         {"Passes: 2   Connections: 40", StartsWith("Routed"), MatchesRegex(" +1 +39 +0:00:00 +2%")}},
+        {Strategy::singlePass,
+         ".sp_str 2 40 .sp_cur S 3 .sp_end 38 12 140 250000 900\n",
+         true,
+         {_, _, MatchesRegex(" +38 +2 +12 +25 +140 +0:01:30 +95%")}},
+        {Strategy::singlePass, ".sp_str 1 0\n", false, {_, _, MatchesRegex(" +0 +0 .* 0%")}},
+        {Strategy::simple, ".mr_str .mr_end 10 2 35\n", true, {_, MatchesRegex(" +10 +2 +0:00:03")}},
+        {Strategy::mitre, ".mi_str 240000 .mi_cur 9 .mi_end 231000 45\n", true, {_, MatchesRegex(" +24 +23 +0:00:04")}},
+        {Strategy::fatten,
+         ".fat_str 1 12 .fat_cur 1 3 1 8 .fat_end 1 12 9 40 .err \"No room\"\n",
+         true,
+         {_, MatchesRegex(" +75% +0:00:04"), "\"No room\""}},
+        {Strategy::unroute, ".mp_str 2 0 4 10\n", true, {" "}},
+    };
+    for (const Case& each : cases) {
+        Report report = startReport({.strategy = each.strategy, .netCount = 3, .layerCount = 2});
+        updateReport(report, readRouterStatus(writeText("status", each.status), true), each.ended);
+        EXPECT_THAT(std::vector(report.lines.begin() + 2, report.lines.end()), ElementsAreArray(each.lines))
+            << each.status;
+    }
+}
+
 TEST(RouterCommandFile, NamesCannotBreakOutOfTheirQuotes)
 {
     writeRouterCommandFile("all", {});
