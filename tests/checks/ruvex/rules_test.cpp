@@ -269,6 +269,8 @@ TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
     putViaItem(via);
     board.connect("GND", through, blind);
 
+    EXPECT_THAT(violations({.where = CheckWhere::window, .window = thou(600, 0, 800, 200)}),
+                ElementsAre(IsMarker(UnconPpVia, thou(700, 100))));
     checkDesign();
     EXPECT_THAT(violations(),
                 AllOf(ElementsAre(IsMarker(UnconPpPad, thou(500, 100)), IsMarker(UnconPpVia, thou(700, 100))),
