@@ -48,7 +48,8 @@ void keepSafetyCopy(const SafetyCopy& copy)
     else
         deleteFile(copy.path);
     setLastError(SystemError::none);
-    errorMessageBox(GUIgetMainWindow(), formatString(str::designKept, reason, kept));
+    const std::string message = formatString(str::designKept, kept);
+    errorMessageBox(GUIgetMainWindow(), reason.empty() ? message : reason + '\n' + message);
 }
 
 /// The design has no name while it is not whole, so that Save cannot write a part of it over the user's file.

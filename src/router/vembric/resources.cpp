@@ -32,9 +32,8 @@ void declareMessages()
         {str::mergeResults, "Merge the router's results into the design?"},
         {str::discardResults, "Discard the results of all runs so far?"},
         {str::runStopped, "The run was stopped. OK keeps its last whole pass."},
-        {str::designKept,
-         "%s\nThe design could not be rebuilt with the routes, nor brought back as it was. Its copy from "
-         "before the merge is kept as %s: open that file to go on from there."},
+        {str::designKept, "The design could not be rebuilt with the routes, nor brought back as it was. Its copy from "
+                          "before the merge is kept as %s: open that file to go on from there."},
         {str::noBiasedLayer, "Simple routes need a layer with an X or Y bias. Select one, or give a layer a bias."},
     });
 }
