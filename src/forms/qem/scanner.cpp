@@ -141,7 +141,10 @@ VosEntity readIdentifier(Scanner& scanner)
 Token takeKeyword(Scanner& scanner)
 {
     skipBlanks(scanner);
-    const std::string_view word = takeWord(scanner);
+    std::string_view word = takeWord(scanner);
+    // The writer puts "&" before a keyword that begins with a digit.
+    if (scanner.settings.identifierChecking && word.size() > 1 && word.front() == '&' && vos::isDigit(word[1]))
+        word.remove_prefix(1);
     if (word.size() > maxWordLength)
         reportAtLine(scanner, Message::keywordTooLong, Severity::warning);
     scanner.keyword.clear();

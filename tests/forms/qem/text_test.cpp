@@ -3,6 +3,8 @@
 
 #include "platform/catalogue/catalogue.hpp"
 
+#include <random>
+
 namespace torvane::test {
 namespace {
 
@@ -44,6 +46,55 @@ TEST_F(Text, EveryCharacterOfAStringSurvives)
         all += static_cast<char>(code);
     const Root root{makeForm(kw::OWNER, all)};
     EXPECT_EQ(getText(read(formText(model, root)), word::TITLE), all);
+}
+
+/// Whether two trees have the same keywords and the same values in the same places.
+bool sameTree(VosEntity a, VosEntity b)
+{
+    if (!isForm(a) || !isForm(b))
+        return a == b;
+    const auto first = vos::VOSformGetPtrEntities(a), second = vos::VOSformGetPtrEntities(b);
+    return keyOf(a) == keyOf(b) && std::ranges::equal(first, second, sameTree);
+}
+
+TEST_F(Text, ARandomTreeReadsBackAsItWasWritten)
+{
+    std::mt19937 random;
+    const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    const auto anyInteger = [&] { return static_cast<std::int32_t>(random()); };
+    // Keywords and identifiers that begin with a digit are written with "&" before them.
+    const std::string_view keywords[] = {"K", "9L", "&X"};
+    const std::string_view identifiers[] = {"A", "B_2", "1C", "D9"};
+    const auto fill = [&](auto& self, VosEntity form, int depth) -> void {
+        for (int count = below(12); count > 0; --count) {
+            std::string text;
+            switch (below(5)) {
+            case 0: vos::VOSformAddInt(form, atEnd, anyInteger()); break;
+            case 1:
+                for (int length = below(20); length > 0; --length)
+                    text += static_cast<char>(1 + below(255));
+                vos::VOSformAddString(form, atEnd, text);
+                break;
+            case 2: vos::addEntity(form, atEnd, vos::VOSidCreate(identifiers[below(4)])); break;
+            case 3: vos::addEntity(form, atEnd, vos::VOSpointCreate({anyInteger(), anyInteger()})); break;
+            default:
+                if (depth < 8)
+                    self(self, vos::VOSformAddForm(form, atEnd, vos::VOSkeyCreate(keywords[below(3)])), depth + 1);
+            }
+        }
+    };
+    for (const bool coding : {false, true}) {
+        QemDataModel spelling{.name = coding ? "CODED" : "ESCAPED", .text = {coding, true, LetterCase::upper}};
+        QEMinitDataModel(spelling);
+        for (int round = 0; round < 100; ++round) {
+            const Root root{vos::VOSformCreate({}, vos::VOSkeyCreate(keywords[below(3)]))};
+            fill(fill, root, 0);
+            for (const bool indent : {true, false}) {
+                const std::string text = formText(spelling, root, indent);
+                ASSERT_TRUE(sameTree(Root{QEMformRead(spelling, text)}, root)) << text;
+            }
+        }
+    }
 }
 
 TEST_F(Text, MalformedTextNamesItsLineAndLeavesNoForm)
