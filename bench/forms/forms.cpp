@@ -15,7 +15,9 @@ std::string numbered(std::string_view prefix, int number)
     return std::string{prefix} + std::to_string(number);
 }
 
-/// As many nets as components, each with four pins and three routes whose corners lie off any grid.
+/// As many nets as components, each with four pins and three routes whose corners lie off any grid. Beyond some 1800
+/// components the x coordinates fill their table, and the further points go to the point table, which costs a third
+/// look-up that soon outgrows the caches: that, and no step of the work, is why larger layouts read more slowly.
 Root buildLayout(int components)
 {
     std::mt19937 random;
