@@ -55,7 +55,7 @@ struct Swapping : BoardTest {
         installParts({{"DUAL", "DIL6\n*EQU 1=2, 4=5\nNAND\n1 2 3\n4 5 6\n"},
                       {"INSIDE", "DIL6\n*SYM\n*INT 1 2 3\n*INT 4 5 6\n"},
                       {"UNLIKE", "DIL6\n*EQU 1=2, 4=5\nNAND\n1!I 2!I 3\n4!Q 5!Q 6\n"},
-                      {"WIDE", "DIL6\n*EQU 1=900\nNAND\n1 2 3\n7 8 900\n"}});
+                      {"WIDE", "DIL6\n*EQU 1=900\nNAND\n1 2 3\n4 5 900\n"}});
         board.outline({0, 0, 8000_thou, 8000_thou});
     }
 
@@ -293,7 +293,12 @@ TEST_F(Swapping, CancelInTheProgressDialogOrAMissingLibraryChangesNothing)
 TEST_F(Swapping, LeavesUnlikeGatesLockedPinsAndMissingPinsAlone)
 {
     crossedComponent("U1", "UNLIKE", 1000);
-    crossedComponent("U2", "WIDE", 3000);
+    // The second gate of U2 has a pin that U2 lacks. Moving the first gate's connections there would move only two of
+    // them, which would look shorter.
+    const Handle wide = place("U2", "WIDE", 50, 100);
+    wire(wide, 1, 450, 300);
+    wire(wide, 2, 350, 300);
+    wire(wide, 3, 250, 300);
     const Handle locked = crossedComponent("U3", "DUAL", 5000);
     board.connect("", Board::pin(locked, 0), board.via({900_thou, 4000_thou}));
 
@@ -314,15 +319,23 @@ TEST_F(Swapping, ANetThatIsNotChosenGivesNoFalseGain)
 {
     const Handle component = place("U1", "INSIDE");
     wire(component, 1, 1000);
-    wire(component, 2, 1100);
-    expectOptions([](DialogUser user) { user.press(choices::chooseNets); });
+    // The chosen net is as long from pin 5 as from pin 2, and close enough to pin 5 to be worth a trial.
+    const NodeRef left = Board::pin(board.component("L", {1000_thou, 1500_thou}, 1), 0);
+    const NodeRef right = Board::pin(board.component("R", {1500_thou, 1500_thou}, 1), 0);
+    board.connect("N", Board::pin(component, 1), left);
+    board.connect("N", left, right);
+    // Were the swap kept, the next pass would swap back, and so on for ever.
+    expectOptions([](DialogUser user) {
+        user.press(choices::singlePass);
+        user.press(choices::chooseNets);
+    });
     expectDialog("TOLLAM_CHOOSE_NETS", [](DialogUser user) {
         user.chooseSeveral(chooseNets::chosen, {"NP1"});
         user.press(chooseNets::remove);
         user.ok();
     });
     expectDialog("GANDREL_COMPLETE_DIALOG", [](DialogUser user) {
-        EXPECT_EQ(user.text(lengths::start), "1000.0");
+        EXPECT_EQ(user.text(lengths::start), "1009.9");
         EXPECT_EQ(user.text(complete::gateSwaps), "0");
         user.ok();
     });

@@ -1,6 +1,7 @@
 // Automatic placement, through its dialog.
 
 #include "automation/plazen/ids.hpp"
+#include "automation/recon/recon.hpp"
 #include "geometry/geometry/geometry.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "support/program/program.hpp"
@@ -91,6 +92,7 @@ TEST_F(AutomaticPlacement, TakesTheNearestPlaceOnEitherSideByEitherCost)
         EXPECT_EQ(symbol(loose).position, symbol(fixed).position) << "right underneath";
         EXPECT_TRUE(symbol(loose).mirrored);
         EXPECT_EQ(symbol(stranger).position, (DsPoint{300_thou, 100_thou}));
+        EXPECT_TRUE(recon::isInReconArea({100_thou, 100_thou})) << "connections off the board count again";
         delSymbolItem(ItemClass::Component, loose);
         delSymbolItem(ItemClass::Component, stranger);
     }
@@ -138,9 +140,11 @@ TEST_F(AutomaticPlacement, CancelInEitherProgressDialogMovesNothing)
     expectDialog("AUTOMATIC_PLACEMENT");
     expectDialog("PLAZENE_INITIALISING_DIALOG", cancel);
     chooseCommand(ID_AUTO_PLACE);
+    EXPECT_TRUE(recon::isInReconArea({100_thou, 100_thou}));
     EXPECT_EQ(run([&](DialogUser) { expectDialog("PLAZENE_PROGRESS_DIALOG", cancel); }), 0);
 
     EXPECT_EQ(symbol(loose).position, (DsPoint{100_thou, 100_thou}));
+    EXPECT_TRUE(recon::isInReconArea({100_thou, 100_thou}));
 }
 
 } // namespace
