@@ -49,15 +49,60 @@ Circuit afterFollowing(Circuit nets, const std::string& annotation)
     return nets;
 }
 
-struct Swapping : BoardTest {
-    Swapping()
-    {
-        installParts({{"DUAL", "DIL6\n*EQU 1=2, 4=5\nNAND\n1 2 3\n4 5 6\n"},
-                      {"INSIDE", "DIL6\n*SYM\n*INT 1 2 3\n*INT 4 5 6\n"},
-                      {"UNLIKE", "DIL6\n*EQU 1=2, 4=5\nNAND\n1!I 2!I 3\n4!Q 5!Q 6\n"},
-                      {"WIDE", "DIL6\n*EQU 1=900\nNAND\n1 2 3\n4 5 900\n"}});
-        board.outline({0, 0, 8000_thou, 8000_thou});
+/// What the starter parts library lets change places, as its text says: the gates of each part, by pin numbers from 1
+/// in the same order for all, and the pins that are equivalent.
+struct StarterPart {
+    std::string name;
+    int pins = 0;
+    std::vector<std::vector<int>> gates;
+    std::set<std::set<int>> equivalentPins;
+};
+
+const std::vector<StarterPart> starterParts = {
+    {"74HC00", 14, {{1, 2, 3}, {4, 5, 6}, {9, 10, 8}, {12, 13, 11}}, {{1, 2}, {4, 5}, {9, 10}, {12, 13}}},
+    {"74HC04", 14, {{1, 2}, {3, 4}, {5, 6}, {9, 8}, {11, 10}, {13, 12}}, {}},
+    {"358", 8, {{3, 2, 1}, {5, 6, 7}}, {}},
+};
+
+/// The swaps of a back-annotation file that the parts of their components do not allow.
+std::vector<std::string> illegalSwaps(const std::string& annotation, const std::map<std::string, StarterPart>& partOf)
+{
+    std::vector<std::string> illegal;
+    std::string first, second;
+    std::vector<int> firstPins, secondPins;
+    const auto checkGates = [&] {
+        if (first.empty())
+            return;
+        const auto& gates = partOf.at(first).gates;
+        if (partOf.at(first).name != partOf.at(second).name || std::ranges::count(gates, firstPins) == 0 ||
+            std::ranges::count(gates, secondPins) == 0)
+            illegal.push_back(first + " and " + second);
+        first.clear();
+        firstPins.clear();
+        secondPins.clear();
+    };
+    for (const std::string_view line : splitAt(annotation, '\n')) {
+        std::istringstream words{std::string{line}};
+        std::string keyword, component;
+        int a = 0, b = 0;
+        if (line.starts_with("     ") && words >> a >> b) {
+            firstPins.push_back(a);
+            secondPins.push_back(b);
+            continue;
+        }
+        checkGates();
+        if (line.starts_with(".SWA_GAT"))
+            words >> keyword >> first >> second;
+        else if (line.starts_with(".SWA_PIN") && words >> keyword >> component >> a >> b &&
+                 partOf.at(component).equivalentPins.count({a, b}) == 0)
+            illegal.push_back(std::string{line});
     }
+    checkGates();
+    return illegal;
+}
+
+struct SwapTest : BoardTest {
+    SwapTest() { board.outline({0, 0, 8000_thou, 8000_thou}); }
 
     /// Six pins in a row, from a position in thou.
     Handle place(std::string_view name, const std::string& part, int x = 1000, int y = 1000)
@@ -132,8 +177,42 @@ struct Swapping : BoardTest {
         return placed;
     }
 
+    /// The gates of starter parts, wired at random. Gives the part of each component.
+    std::map<std::string, StarterPart> buildStarterBoard(int components, unsigned seed)
+    {
+        std::mt19937 random{seed};
+        std::map<std::string, StarterPart> partOf;
+        std::vector<NodeRef> pins;
+        for (int i = 0; i < components; ++i) {
+            const StarterPart& part = starterParts[i % starterParts.size()];
+            const std::string name = tsprintfNT("U%d", i + 1);
+            const auto anywhere = [&] { return static_cast<Length>(100 + random() % 7000) * unitsPerThou; };
+            const DsPoint at{anywhere(), anywhere()};
+            const Handle component = board.component(name, board.inlineDefinition(part.pins), at, {.part = part.name});
+            partOf[name] = part;
+            for (const auto& gate : part.gates)
+                for (const int pin : gate)
+                    pins.push_back(Board::pin(component, pin - 1));
+        }
+        std::ranges::shuffle(pins, random);
+        for (std::size_t i = 1; i < pins.size(); ++i)
+            if (random() % 5 < 3)
+                board.connect("", pins[i - 1], pins[i]);
+        return partOf;
+    }
+
     const Handle sixPins = board.inlineDefinition(6);
     int posts = 0;
+};
+
+struct Swapping : SwapTest {
+    Swapping()
+    {
+        installParts({{"DUAL", "DIL6\n*EQU 1=2, 4=5\nNAND\n1 2 3\n4 5 6\n"},
+                      {"INSIDE", "DIL6\n*SYM\n*INT 1 2 3\n*INT 4 5 6\n"},
+                      {"UNLIKE", "DIL6\n*EQU 1=2, 4=5\nNAND\n1!I 2!I 3\n4!Q 5!Q 6\n"},
+                      {"WIDE", "DIL6\n*EQU 1=900\nNAND\n1 2 3\n4 5 900\n"}});
+    }
 };
 
 TEST_F(Swapping, UncrossesGatesAndPinsAndReportsThem)
@@ -191,6 +270,47 @@ TEST_F(Swapping, TheBackAnnotationTurnsTheOldCircuitIntoTheNew)
     EXPECT_LT(length(), longer * 0.8);
     EXPECT_EQ(afterFollowing(before, savedAnnotation()), circuit());
     EXPECT_THAT(swapAll(), Pair(0, 0));
+}
+
+TEST_F(SwapTest, WithTheStarterPartsOnlyLegalSwapsAreMadeAndRecorded)
+{
+    const auto partOf = buildStarterBoard(15, 11);
+    recon::reconnectDesign();
+    ASSERT_TRUE(qunf::createQunWorkFile() && qunf::qunRenameComp("IC1", "U1") && qunf::closeQunWorkFile());
+    const std::string annotationBefore = savedAnnotation();
+    const auto savedAgain = [] {
+        chooseCommand(ID_SAVE);
+        return readWholeFile(pathOf("logic.qun")).value_or("");
+    };
+    const Circuit before = circuit();
+    const double longer = length();
+
+    expectOptions();
+    expectDialog("GANDREL_COMPLETE_DIALOG", [&](DialogUser user) {
+        EXPECT_LT(length(), longer);
+        user.cancel();
+    });
+    expectMessage(text::runCancelled);
+    chooseCommand(ID_SWAP);
+    EXPECT_EQ(circuit(), before);
+    EXPECT_EQ(length(), longer);
+    EXPECT_EQ(savedAgain(), annotationBefore);
+
+    const auto [gateSwaps, pinSwaps] = swapAll();
+    EXPECT_GT(gateSwaps, 0);
+    EXPECT_GT(pinSwaps, 0);
+    EXPECT_LT(length(), longer);
+    const std::string annotation = savedAgain();
+    EXPECT_TRUE(annotation.starts_with(annotationBefore.substr(0, annotationBefore.rfind(".END"))));
+    EXPECT_THAT(illegalSwaps(annotation, partOf), IsEmpty());
+    EXPECT_EQ(afterFollowing(before, annotation), circuit());
+    const auto records = [&](std::string_view keyword) {
+        return std::ranges::count_if(splitAt(annotation, '\n'),
+                                     [&](std::string_view line) { return line.starts_with(keyword); });
+    };
+    EXPECT_EQ(records(".SWA_GAT"), gateSwaps);
+    EXPECT_EQ(records(".SWA_PIN"), pinSwaps);
+    EXPECT_EQ(records(".REN_COM"), 1);
 }
 
 TEST_F(Swapping, TheSieveLosesNoSwap)
