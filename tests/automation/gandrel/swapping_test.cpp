@@ -151,10 +151,10 @@ struct SwapTest : BoardTest {
         return counts;
     }
 
-    static std::string savedAnnotation()
+    static std::string savedAnnotation(const std::string& name = "logic")
     {
-        saveAs(pathOf("logic.pcb"));
-        return readWholeFile(pathOf("logic.qun")).value_or("");
+        saveAs(pathOf(name + ".pcb"));
+        return readWholeFile(pathOf(name + ".qun")).value_or("");
     }
 
     static double length() { return recon::getDesignConnectionLength(false).total; }
@@ -372,26 +372,36 @@ TEST_F(Swapping, CancelAtTheEndRestoresTheDesignAndTheBackAnnotation)
 TEST_F(Swapping, CancelInALaterPassUndoesOnlyThatPass)
 {
     buildRandomBoard(20, 3);
-    const Circuit before = circuit();
-    Circuit afterFirstPass;
-    expectOptions([](DialogUser user) { user.press(choices::singlePass); });
-    expectDialog("GANDREL_PASS_SUMMARY_DIALOG", [&](DialogUser user) {
-        afterFirstPass = circuit();
-        user.press(passSummary::nextPass);
-    });
-    expectDialog("GANDREL_PASS_SUMMARY_DIALOG", [](DialogUser user) {
-        EXPECT_EQ(user.text(passSummary::pass), "Pass : 2");
-        user.cancel();
-    });
-    expectMessage(text::passCancelled);
-    expectDialog("GANDREL_COMPLETE_DIALOG", [](DialogUser user) {
-        EXPECT_EQ(user.text(complete::passes), "1");
-        user.ok();
-    });
-    chooseCommand(ID_SWAP);
+    writeDesign(pathOf("start.pcb"));
+    // In the summary of the second pass, or in the progress dialog as that pass begins.
+    for (const bool inSummary : {true, false}) {
+        openFile(pathOf("start.pcb"));
+        const Circuit before = circuit();
+        Circuit afterFirstPass;
+        Dialog progress = Dialog::none;
+        expectOptions([](DialogUser user) { user.press(choices::singlePass); });
+        expectDialog("GANDREL_PROGRESS_DIALOG", [&](DialogUser user) { progress = user.dialog; });
+        expectDialog("GANDREL_PASS_SUMMARY_DIALOG", [&](DialogUser user) {
+            afterFirstPass = circuit();
+            user.press(passSummary::nextPass);
+            if (!inSummary)
+                DialogUser{progress}.cancel();
+        });
+        if (inSummary)
+            expectDialog("GANDREL_PASS_SUMMARY_DIALOG", [](DialogUser user) {
+                EXPECT_EQ(user.text(passSummary::pass), "Pass : 2");
+                user.cancel();
+            });
+        expectMessage(text::passCancelled);
+        expectDialog("GANDREL_COMPLETE_DIALOG", [](DialogUser user) {
+            EXPECT_EQ(user.text(complete::passes), "1");
+            user.ok();
+        });
+        chooseCommand(ID_SWAP);
 
-    EXPECT_EQ(circuit(), afterFirstPass);
-    EXPECT_EQ(afterFollowing(before, savedAnnotation()), afterFirstPass);
+        EXPECT_EQ(circuit(), afterFirstPass);
+        EXPECT_EQ(afterFollowing(before, savedAnnotation(inSummary ? "summary" : "progress")), afterFirstPass);
+    }
 }
 
 TEST_F(Swapping, CancelInTheProgressDialogOrAMissingLibraryChangesNothing)
