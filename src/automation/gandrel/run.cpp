@@ -49,6 +49,24 @@ bool restoreDesign(const DesignCopy& copy)
     return !copy.written || readDesign(copy.file.path);
 }
 
+/// The copy from which the whole run is undone.
+void saveOriginalConsToFile(Run& run)
+{
+    saveDesignCopy(run, run.atStart);
+}
+
+/// False when there is a copy that cannot be read. The copy is deleted with the run.
+bool readOriginalConsFromFile(const Run& run)
+{
+    return restoreDesign(run.atStart);
+}
+
+/// Lengths count only inside the swap area while the scope lasts, and the area is lifted on every way out.
+recon::ReconAreaScope setUseSwapAreaForCosting(bool costInArea, const std::optional<Shape>& area)
+{
+    return recon::ReconAreaScope{costInArea && area ? &*area : nullptr};
+}
+
 double measureDesign()
 {
     return recon::getDesignConnectionLength(true).other;
@@ -64,6 +82,15 @@ void openQunfNextPass(int pass)
     require(qunf::createQunWorkFile() && (pass > 1 || qunf::outputQunfHeader(qunf::ChangeKind::swaps)) &&
                 qunf::qunfSwapPass(pass),
             SwapError::annotation);
+}
+
+/// Keeps the back annotation of a pass that made swaps, and drops that of one that made none.
+void closeQunfForPass(bool anySwap)
+{
+    if (anySwap)
+        require(qunf::closeQunWorkFile(), SwapError::annotation);
+    else
+        qunf::deleteQunWorkFile();
 }
 
 /// Nobody knows how many passes will follow, so each takes the overall bar half of its remaining way.
@@ -97,10 +124,8 @@ bool makePass(Run& run)
 
     const bool anyKept = pass.gateSwaps + pass.pinSwaps > 0;
     const bool goesOn = anyKept && (run.options.untilComplete || askForNextPass(run.dialog, pass));
-    if (anyKept) {
-        dropWorkFile.dismiss();
-        require(qunf::closeQunWorkFile(), SwapError::annotation);
-    }
+    dropWorkFile.dismiss();
+    closeQunfForPass(anyKept);
     totals.passes = pass.passes;
     totals.endLength = pass.endLength;
     totals.gateSwaps += pass.gateSwaps;
@@ -110,7 +135,7 @@ bool makePass(Run& run)
 
 void makePasses(Run& run)
 {
-    saveDesignCopy(run, run.atStart);
+    saveOriginalConsToFile(run);
     showStatus(run.dialog, str::reconnecting);
     recon::reconnectMarkedNets({.rewrite = true});
     try {
@@ -152,17 +177,17 @@ void swapAndConfirm(Run& run)
 
     run.totals.startLength = run.totals.endLength = measureDesign();
     if (run.options.swapGates || run.options.swapPins) {
-        const recon::ReconAreaScope costing{run.plan.allInArea ? nullptr : &*area};
+        const auto costing = setUseSwapAreaForCosting(!run.plan.allInArea, area);
         makePasses(run);
     }
     confirmRun(run.dialog, run.totals, run.report, run.plan);
     saveWindowPosition(run.dialog, dialogPlace);
 }
 
-/// Without an error, it was the user's wish.
-int undoRun(const Run& run, ErrorCode error = SystemError::none)
+/// Undoes the whole run. Without an error, it was the user's wish.
+int handleSwapException(const Run& run, ErrorCode error = SystemError::none)
 {
-    if (!restoreDesign(run.atStart))
+    if (!readOriginalConsFromFile(run))
         error = SwapError::designCopy;
     if (error == SystemError::none) {
         tell(str::runCancelled);
@@ -178,13 +203,13 @@ int swapOrUndo(Run& run)
         swapAndConfirm(run);
         return runKept;
     } catch (const RunAbandoned&) {
-        return undoRun(run);
+        return handleSwapException(run);
     } catch (const ProcessCancelled&) {
-        return undoRun(run);
+        return handleSwapException(run);
     } catch (const SwapFailure& failure) {
-        return undoRun(run, failure.code);
+        return handleSwapException(run, failure.code);
     } catch (const std::bad_alloc&) {
-        return undoRun(run, SwapError::memory);
+        return handleSwapException(run, SwapError::memory);
     }
 }
 

@@ -211,7 +211,8 @@ struct Swapping : SwapTest {
         installParts({{"DUAL", "DIL6\n*EQU 1=2, 4=5\nNAND\n1 2 3\n4 5 6\n"},
                       {"INSIDE", "DIL6\n*SYM\n*INT 1 2 3\n*INT 4 5 6\n"},
                       {"UNLIKE", "DIL6\n*EQU 1=2, 4=5\nNAND\n1!I 2!I 3\n4!Q 5!Q 6\n"},
-                      {"WIDE", "DIL6\n*EQU 1=900\nNAND\n1 2 3\n4 5 900\n"}});
+                      {"WIDE", "DIL6\n*EQU 1=900\nNAND\n1 2 3\n4 5 900\n"},
+                      {"EVEN", "DIL6\n*EQU 2=4\n"}});
     }
 };
 
@@ -443,6 +444,15 @@ TEST_F(Swapping, InternalGatesStayInTheirComponent)
     place("U2", "INSIDE", 5000);
     EXPECT_THAT(swapAll(), Pair(1, 0));
     EXPECT_EQ(circuit(), (Circuit{{"P1.1", "U1.4"}}));
+}
+
+TEST_F(Swapping, PinsNumberedEvenOnlySwapToo)
+{
+    const Handle component = place("U1", "EVEN");
+    wire(component, 2, 1300);
+    wire(component, 4, 1100);
+    EXPECT_THAT(swapAll(), Pair(0, 1));
+    EXPECT_EQ(circuit(), (Circuit{{"P1.1", "U1.4"}, {"P2.1", "U1.2"}}));
 }
 
 TEST_F(Swapping, ANetThatIsNotChosenGivesNoFalseGain)
