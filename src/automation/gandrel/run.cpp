@@ -172,15 +172,16 @@ void swapAndConfirm(Run& run)
 {
     const std::optional<Shape> area = getAreaOrBoardShape(run.options.useArea ? run.options.area : none);
     prepareForSwap(run, area);
-    if (run.plan.parts.empty())
-        return tell(str::nothingToSwap);
-
-    run.totals.startLength = run.totals.endLength = measureDesign();
-    if (run.options.swapGates || run.options.swapPins) {
-        const auto costing = setUseSwapAreaForCosting(!run.plan.allInArea, area);
-        makePasses(run);
+    if (run.plan.parts.empty()) {
+        tell(str::nothingToSwap);
+    } else {
+        run.totals.startLength = run.totals.endLength = measureDesign();
+        if (run.options.swapGates || run.options.swapPins) {
+            const auto costing = setUseSwapAreaForCosting(!run.plan.allInArea, area);
+            makePasses(run);
+        }
+        confirmRun(run.dialog, run.totals, run.report, run.plan);
     }
-    confirmRun(run.dialog, run.totals, run.report, run.plan);
     saveWindowPosition(run.dialog, dialogPlace);
 }
 
