@@ -509,6 +509,16 @@ TEST_F(Swapping, SaysWhenThereIsNothingToSwap)
     expectOptions();
     expectMessage(text::nothingToSwap);
     chooseCommand(ID_SWAP);
+
+    // Without a board outline or an area, there is nothing to keep to.
+    delBoardItem(nextBoardItem(none));
+    expectOptions([](DialogUser user) {
+        EXPECT_FALSE(user.enabled(choices::useArea));
+        EXPECT_FALSE(user.checked(choices::useArea));
+        EXPECT_FALSE(user.enabled(choices::area));
+    });
+    expectMessage(text::nothingToSwap);
+    chooseCommand(ID_SWAP);
 }
 
 TEST(SwapReport, LabelsGoOnWithTwoLetters)
