@@ -154,15 +154,43 @@ struct RandomLayout : Test {
         return {ring, sausage(xy(start), xy(start), width / 2), sausage(xy(end), xy(end), width / 2)};
     }
 
+    /// A slanted rectangle of solid copper without a net, drawn with a line 10 thou wide.
+    Figure addCopper(DsPoint centre)
+    {
+        const double halfLength = between(10_thou, 120_thou), halfWidth = between(10_thou, 120_thou),
+                     turn = between(0, 628) / 100.0;
+        std::vector<DsPoint> corners;
+        std::vector<Xy> polygon;
+        for (const Xy corner : {Xy{-halfLength, -halfWidth}, Xy{halfLength, -halfWidth}, Xy{halfLength, halfWidth},
+                                Xy{-halfLength, halfWidth}}) {
+            const Xy at = xy(centre) + corner * std::polar(1.0, turn);
+            corners.push_back({Length(at.real()), Length(at.imag())});
+            polygon.push_back(xy(corners.back()));
+        }
+        auto shape = newRecord<Shape>(ItemClass::CopperShape);
+        shape.layer = board.top;
+        shape.code = board.copperLine;
+        shape.closed = true;
+        shape.fill = Fill::Solid;
+        shape.points = closedOutline(corners);
+        EXPECT_TRUE(addCopperItem(shape));
+        Figure figure{polygon};
+        for (std::size_t corner = 0; corner < polygon.size(); ++corner)
+            figure.push_back(sausage(polygon[corner], polygon[(corner + 1) % polygon.size()], 5_thou));
+        return figure;
+    }
+
     Figure addSomething(DsPoint around, Length spread)
     {
         const DsPoint at = near(around, spread);
         const Length width = between(1, 4) * 6_thou;
-        const int kind = between(0, 6);
+        const int kind = between(0, 7);
         if (kind < 4)
             return addPad(at, kind == 0);
         if (kind < 6)
             return addArc(at, width);
+        if (kind == 7)
+            return addCopper(at);
         const DsPoint end = near(at, spread + 25_thou);
         board.route({}, board.top, {at, end}, Board::routeCode(width));
         return {sausage(xy(at), xy(end), width / 2)};
