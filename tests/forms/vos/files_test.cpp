@@ -53,6 +53,19 @@ TEST_F(StoreFiles, TheBinaryFileHasItsLayout)
     EXPECT_EQ(word(texts + 19), 7);
     EXPECT_EQ(word(texts + 7), -1);
     EXPECT_EQ(word(heads + 4 * (26 + 26)), 0);
+
+    // Characters hash as signed bytes: 0xE9 is -23, so its chain is (-23 - 32) & 0x3FF = 969, not 233 - 32 = 201.
+    VOSnew("high");
+    VOSstringCreate("\xE9");
+    ASSERT_TRUE(VOSfileWriteBinary(pathOf("high")));
+    const std::string high = readText(pathOf("high"));
+    const auto head = [&](int chain) {
+        std::int32_t value = 0;
+        std::memcpy(&value, high.data() + high.size() - 4 - 4 - 4096 + 4 * chain, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(head(969), 0);
+    EXPECT_EQ(head(201), -1);
 }
 
 TEST_F(StoreFiles, ABadBinaryFileChangesNothing)
