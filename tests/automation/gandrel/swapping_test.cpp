@@ -421,6 +421,19 @@ TEST_F(Swapping, CancelInTheProgressDialogOrAMissingLibraryChangesNothing)
     EXPECT_EQ(circuit(), before);
 }
 
+TEST_F(Swapping, AFullDiscEndsTheRunAndChangesNothing)
+{
+    buildRandomBoard(8, 3);
+    const double lengthBefore = length();
+    expectOptions();
+    expectMessage(text::designCopyFailed);
+    {
+        const FullDisc full;
+        chooseCommand(ID_SWAP);
+    }
+    EXPECT_EQ(length(), lengthBefore) << "not even reconnected";
+}
+
 TEST_F(Swapping, LeavesUnlikeGatesLockedPinsAndMissingPinsAlone)
 {
     crossedComponent("U1", "UNLIKE", 1000);
