@@ -3,6 +3,7 @@
 #include "../fendry/fixture.hpp"
 
 #include "editing/fendal/ids.hpp"
+#include "geometry/geometry/geometry.hpp"
 
 namespace torvane::test {
 namespace {
@@ -134,6 +135,43 @@ TEST_F(Placing, TextsAreAddedAtOnceOrWithThePointer)
     EXPECT_EQ(second.text, "Rev\nB");
     EXPECT_EQ(second.position, at(2500, 2500));
     expectCleanPicture();
+}
+
+TEST_F(Placing, AnItemOnThePointerStaysInsideTheDesignByTheFewestGridSteps)
+{
+    const DsRect area{0, 0, 3000_thou, 3000_thou};
+    const Length step = 30_thou;
+    ASSERT_TRUE(putDesignArea(area));
+    putDesignGrid(GridId::Working, {.xStep = step, .yStep = step});
+    ready();
+    // From the corner, where a long text reaches out of the area upwards once it is turned.
+    const DsPoint corner = at(2970, 2970);
+    for (const char* turn : {"", "ROTATE 90"}) {
+        SCOPED_TRACE(turn);
+        expectDialog("ADD_TEXT_DIALOG", [](DialogUser user) {
+            setText(user.dialog, control::words, "A TEXT TOO LONG FOR THE CORNER");
+            user.ok();
+        });
+        chooseCommand(ID_ADD_TEXT);
+        cancelDialog("ADD_TEXT_DIALOG");
+        movePointer(at(1500, 1500));
+        if (*turn)
+            typeLine(turn);
+        movePointer(corner);
+        click(corner);
+        pressKey("Esc");
+        ASSERT_EQ(countItems(ItemClass::Text), 1);
+        const Text placed = read<Text>(ItemClass::Text, nextTextItem(none));
+        // Whole steps back from the pointer, and one step fewer would leave it reaching out.
+        const DsPoint back = corner - placed.position;
+        EXPECT_EQ(back.x % step, 0);
+        EXPECT_EQ(back.y % step, 0);
+        EXPECT_TRUE(contains(area, placed.bounds));
+        EXPECT_TRUE(back.x == 0 || placed.bounds.xmax + step > area.xmax);
+        EXPECT_TRUE(back.y == 0 || placed.bounds.ymax + step > area.ymax);
+        EXPECT_GT(back.x + back.y, 0);
+        delTextItem(placed.handle);
+    }
 }
 
 TEST_F(Placing, AnItemTakesEachAttributeOnce)
