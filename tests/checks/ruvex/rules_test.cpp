@@ -1,5 +1,6 @@
 // Each rule, its limit, and what a run does with the markers.
 
+#include "geometry/geometry/rects.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "support/board/reference_board.hpp"
 #include "support/rulecheck/rule_check.hpp"
@@ -327,7 +328,14 @@ TEST_F(Rules, TheReferenceBoardHasOnlyItsPlantedErrors)
 {
     closeDesign();
     buildReferenceBoard(400);
-    EXPECT_THAT(violations(), AllOf(SizeIs(plantedErrors(400)), Each(IsMarker(RouToRou))));
+    const std::vector<ErrorMarker> found = violations();
+    ASSERT_THAT(found, AllOf(SizeIs(plantedErrors(400)), Each(IsMarker(RouToRou))));
+    for (int error = 0; error < plantedErrors(400); ++error) {
+        Connection stray;
+        getConItem(nextNetConnection(findNetName("STRAY" + std::to_string(error + 1)), none), stray);
+        const DsRect around = widened(stray.bounds, 1);
+        EXPECT_TRUE(contains(around, found[error].from) || contains(around, found[error].to)) << "stray " << error + 1;
+    }
 }
 
 } // namespace
