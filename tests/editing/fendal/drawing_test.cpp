@@ -272,6 +272,39 @@ TEST_F(BlocksAndBuses, RefuseANewBlockTerminalAndAnyBusTerminalLeavingNothingBeh
     }
 }
 
+TEST_F(BlocksAndBuses, PairsThatNoRowTakesAreDroppedWithoutAWord)
+{
+    // A via or copper with a loose end, copper with a block or bus, and an end that no pick could make.
+    const NodeRef via{none, none, ItemClass::Via}, copper{none, none, ItemClass::CopperTerminal},
+        looseEnd{none, none, ItemClass::Dangler}, nothing{};
+    const std::pair<NodeRef, NodeRef> pairs[] = {
+        {via, looseEnd},
+        {looseEnd, via},
+        {copper, looseEnd},
+        {looseEnd, copper},
+        {copper, ports[0]},
+        {ports[0], copper},
+        {copper, tap},
+        {tap, copper},
+        {nothing, Board::pin(gate, 0)},
+        {Board::pin(gate, 0), nothing},
+    };
+    const auto wiring = circuit();
+    const std::array<int, 3> before = counts();
+    for (const auto& [start, finish] : pairs) {
+        SCOPED_TRACE(testing::Message() << int(start.kind) << " to " << int(finish.kind));
+        auto connection = newRecord<Connection>(ItemClass::Connection);
+        connection.layer = getCurrentSheet();
+        connection.code = getDefaultCode(ItemClass::Connection);
+        connection.start = start;
+        connection.end = finish;
+        connection.points = {pointAt<RoutePoint>(pin0, PointKind::Slanted), pointAt<RoutePoint>(at(2500, 2000))};
+        EXPECT_FALSE(commitConnection(connection, {}));
+    }
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(circuit(), wiring);
+}
+
 using Shapes = Editing;
 
 TEST_F(Shapes, EachToolDrawsEachClassAndNothingWithoutSize)
