@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -37,14 +38,25 @@ bool eventually(Callback<bool()> condition, int seconds)
     return true;
 }
 
-std::string outputOf(const std::string& command)
+namespace {
+
+/// What a command printed, if it succeeded.
+std::optional<std::string> outputIfSucceeded(const std::string& command)
 {
     FILE* stream = popen(command.c_str(), "r");
     std::string output;
     for (int byte; stream && (byte = std::fgetc(stream)) != EOF;)
         output += static_cast<char>(byte);
-    EXPECT_TRUE(stream && pclose(stream) == 0) << command;
-    return output;
+    return stream && pclose(stream) == 0 ? std::optional{output} : std::nullopt;
+}
+
+} // namespace
+
+std::string outputOf(const std::string& command)
+{
+    const auto output = outputIfSucceeded(command);
+    EXPECT_TRUE(output) << command;
+    return output.value_or("");
 }
 
 Desktop::Desktop(int width, int height)
@@ -108,8 +120,13 @@ std::optional<int> Desktop::exitCodeOf(int process, int seconds)
 
 std::string Desktop::focus(std::string_view caption) const
 {
-    const std::string found = xdotool(tsprintfNT("search --sync --onlyvisible --name '%s'", caption));
-    const std::string window = found.substr(0, found.find('\n'));
+    // A search fails outright when a window that it looks at is destroyed meanwhile, as a splash or a closing dialog
+    // may be, so it is simply made again until the window is there.
+    const std::string search = tsprintfNT("xdotool search --onlyvisible --name '%s' 2>/dev/null", caption);
+    std::optional<std::string> found;
+    EXPECT_TRUE(eventually([&] { return (found = outputIfSucceeded(search)) && !found->empty(); }, 60))
+        << "no window " << caption;
+    const std::string window = found.value_or("").substr(0, found.value_or("").find('\n'));
     xdotool("windowfocus --sync " + window);
     return window;
 }

@@ -94,7 +94,8 @@ struct FirstBoard : Test {
         click({{602, 420}}, 2);
 
         open("F9", "Batch Router");
-        answer("Batch Router", {"key alt+r"}, true);
+        // The run button is named for the strategy, "Rip up and retry" at first, and takes its key from that name.
+        answer("Batch Router", {"key alt+y"}, true);
         answer("Choose Nets", {"key alt+f ctrl+a", "key Tab Tab space", "key alt+p Return"});
         // OK is grey until the run is over.
         waitFor("the router's report", [] { return !find("Router Report").empty(); });
