@@ -81,16 +81,6 @@ bool canArchiveDesign()
     return categoryOf(getDesignType()) != Category::none || fail(DatabaseError::WrongDesignType);
 }
 
-bool readEveryDefinition()
-{
-    for (auto reference = getFirstReferenceName(); reference; reference = getNextReferenceName(*reference))
-        for (auto alternate = getFirstAlternateName(*reference); alternate;
-             alternate = getNextAlternateName(*reference, *alternate))
-            if (readSymdefFromLibrary(*reference, *alternate) == none)
-                return false;
-    return true;
-}
-
 } // namespace
 
 void outputAllQPX()
@@ -127,7 +117,7 @@ bool writeLibraryToQPX(const std::string& libraryPath, const std::string& path)
         return false;
     const Finally close{[] { closeLibrary(); }};
     const ScratchDesign holder{DesignType::ComponentLibrary};
-    return holder && readLibrary() && readEveryDefinition() && writeArchive(path, buildLibraryArchive);
+    return holder && readLibrary() && readEverySymdefFromLibrary() && writeArchive(path, buildLibraryArchive);
 }
 
 } // namespace torvane::pcbqpx

@@ -10,14 +10,7 @@ namespace {
 /// The definitions come too, so that the dialogs know which layers and names are in use.
 bool readWholeLibrary()
 {
-    if (!readLibrary())
-        return false;
-    for (auto reference = getFirstReferenceName(); reference; reference = getNextReferenceName(*reference))
-        for (auto alternate = getFirstAlternateName(*reference); alternate;
-             alternate = getNextAlternateName(*reference, *alternate))
-            if (readSymdefFromLibrary(*reference, *alternate) == none)
-                return false;
-    return true;
+    return readLibrary() && readEverySymdefFromLibrary();
 }
 
 bool editLibraryTables(LibraryType type, const std::string& path, Callback<Outcome()> edit)

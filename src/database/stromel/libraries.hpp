@@ -29,6 +29,8 @@ bool isSymdefInLibrary(std::string_view reference, std::string_view alternate);
 
 /// Copies a definition verbatim into the current design, even one that lacks its codes and layers.
 Handle readSymdefFromLibrary(std::string_view reference, std::string_view alternate);
+/// Copies every definition of the open library into the current design, in sorted order; false at the first that fails.
+bool readEverySymdefFromLibrary();
 /// Adds or replaces.
 bool writeSymdefToLibrary(Handle symdef, std::string_view reference, std::string_view alternate);
 /// No alternate removes them all.

@@ -54,6 +54,19 @@ TEST_F(Libraries, TablesAndDefinitionsComeBackWithTheirNumbers)
     EXPECT_EQ(getLastError(), DatabaseError::LibraryReadOnly);
 }
 
+TEST_F(Libraries, EveryDefinitionIsReadInSortedOrder)
+{
+    const ScratchDesign scratch{designTypeOf(type)};
+    ASSERT_TRUE(openLibraryRead(path, type));
+    ASSERT_TRUE(readEverySymdefFromLibrary());
+    closeLibrary();
+    std::vector<std::string> read;
+    for (Handle symdef = nextSymdefItem(none); symdef != none; symdef = nextSymdefItem(symdef))
+        read.push_back(getSymdefReferenceName(symdef) + '/' + getSymdefAlternate(symdef) + ' ' +
+                       std::to_string(getSymdefNumPins(symdef)));
+    EXPECT_THAT(read, ElementsAre("AXIAL/ 2", "DIL/ 3", "DIL/WIDE 4"));
+}
+
 TEST_F(Libraries, AnEmptyAlternateIsOneEntryAndNoneIsAll)
 {
     ASSERT_TRUE(openLibraryWrite(path, type) && removeSymdefFromLibrary("DIL", "") && closeLibrary());

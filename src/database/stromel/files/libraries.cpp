@@ -176,6 +176,16 @@ Handle readSymdefFromLibrary(std::string_view reference, std::string_view altern
     return addSymdefItem(copy, reference, alternate) ? copy.handle : none;
 }
 
+bool readEverySymdefFromLibrary()
+{
+    for (auto reference = getFirstReferenceName(); reference; reference = getNextReferenceName(*reference))
+        for (auto alternate = getFirstAlternateName(*reference); alternate;
+             alternate = getNextAlternateName(*reference, *alternate))
+            if (readSymdefFromLibrary(*reference, *alternate) == none)
+                return false;
+    return true;
+}
+
 bool writeSymdefToLibrary(Handle symdef, std::string_view reference, std::string_view alternate)
 {
     if (reference.empty() || std::ssize(reference) > NameLimit::reference ||
