@@ -74,11 +74,6 @@ void idfSetFileName(std::string_view path)
     drawing.madeUp = path.empty();
 }
 
-std::string idfGetFileName()
-{
-    return drawing.path;
-}
-
 bool idfOpenFileWrite()
 {
     if (drawing.madeUp)

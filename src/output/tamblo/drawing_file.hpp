@@ -126,7 +126,6 @@ int idfKindOf()
 
 /// Without a name, opening for writing makes up a temporary one.
 void idfSetFileName(std::string_view path);
-std::string idfGetFileName();
 bool idfOpenFileWrite();
 /// Fails with `badFormat` for anything but a drawing file.
 bool idfOpenFileRead();

@@ -59,7 +59,6 @@ int countRows(Dialog dialog, ControlId list);
 std::string getRowText(Dialog dialog, ControlId list, int row);
 void setRowText(Dialog dialog, ControlId list, int row, std::string_view text);
 int getRowData(Dialog dialog, ControlId list, int row);
-void setRowData(Dialog dialog, ControlId list, int row, int data);
 /// The first row with this whole text, or that starts with it, in any case; or with this data.
 int findRow(Dialog dialog, ControlId list, std::string_view text);
 int findRowByPrefix(Dialog dialog, ControlId list, std::string_view prefix);
@@ -69,7 +68,6 @@ int findRowByData(Dialog dialog, ControlId list, int data);
 int getSelectedRow(Dialog dialog, ControlId list);
 std::optional<int> getSelectedData(Dialog dialog, ControlId list);
 std::vector<int> getSelectedRows(Dialog dialog, ControlId list);
-bool isRowSelected(Dialog dialog, ControlId list, int row);
 /// Selects this row alone and scrolls it into view; `none` selects nothing.
 void selectRow(Dialog dialog, ControlId list, int row);
 /// False, with nothing selected, when no row has the data.
@@ -80,8 +78,6 @@ void selectAllRows(Dialog dialog, ControlId list, bool selected);
 
 int getTopRow(Dialog dialog, ControlId list);
 void setTopRow(Dialog dialog, ControlId list, int row);
-int getCaretRow(Dialog dialog, ControlId list);
-void setCaretRow(Dialog dialog, ControlId list, int row);
 void scrollToRow(Dialog dialog, ControlId list, int row);
 
 /// One column's share of a row in a list of swatches: a patch of colour, a text, or both.

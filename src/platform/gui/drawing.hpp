@@ -52,7 +52,6 @@ struct Mapping {
 Point logicalToDevice(const Mapping& mapping, Point logical);
 Point deviceToLogical(const Mapping& mapping, Point device);
 void setMapping(DeviceContext context, const Mapping& mapping);
-Mapping getMapping(DeviceContext context);
 
 /// In pixels.
 Size getDeviceSize(DeviceContext context);

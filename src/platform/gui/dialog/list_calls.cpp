@@ -107,11 +107,6 @@ int getRowData(Dialog dialog, ControlId list, int row)
     return rowOf(dialog, list, row).data;
 }
 
-void setRowData(Dialog dialog, ControlId list, int row, int data)
-{
-    rewriteRow(dialog, list, row, [&](ListRow& content) { content.data = data; });
-}
-
 int findRow(Dialog dialog, ControlId list, std::string_view text)
 {
     return contentOf(dialog, list).find([&](const ListRow& row) { return equalsIgnoringCase(row.text, text); });
@@ -146,11 +141,6 @@ std::vector<int> getSelectedRows(Dialog dialog, ControlId id)
         if (list.rows[row].selected)
             rows.push_back(row);
     return rows;
-}
-
-bool isRowSelected(Dialog dialog, ControlId list, int row)
-{
-    return rowOf(dialog, list, row).selected;
 }
 
 void selectRow(Dialog dialog, ControlId id, int row)
@@ -202,20 +192,6 @@ void setTopRow(Dialog dialog, ControlId id, int row)
     adjust(dialog, id, [&](ListContent& list, Control&) {
         list.top = std::max(row, 0);
         list.rowToReveal = none;
-    });
-}
-
-int getCaretRow(Dialog dialog, ControlId id)
-{
-    const ListContent& list = contentOf(dialog, id);
-    return list.has(list.caret) ? list.caret : none;
-}
-
-void setCaretRow(Dialog dialog, ControlId id, int row)
-{
-    adjust(dialog, id, [&](ListContent& list, Control&) {
-        if (list.has(row))
-            list.caret = list.anchor = list.rowToReveal = row;
     });
 }
 

@@ -167,12 +167,6 @@ void setMapping(DeviceContext context, const Mapping& mapping)
         device->mapping = mapping;
 }
 
-Mapping getMapping(DeviceContext context)
-{
-    const Device* device = deviceOf(context);
-    return device ? device->mapping : Mapping{};
-}
-
 Size getDeviceSize(DeviceContext context)
 {
     const Device* device = deviceOf(context);
