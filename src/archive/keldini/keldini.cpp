@@ -28,10 +28,13 @@ bool startsWith(File& file, std::string_view heading)
 void setDefaults()
 {
     constexpr int width = 10;
-    ds::putTextCode(0, {.lineWidth = width, .height = 75});
+    constexpr int textHeight = 75;
+    constexpr int viaWidth = 50;
+    constexpr int viaDrill = 28;
+    ds::putTextCode(0, {.lineWidth = width, .height = textHeight});
     ds::putLineWidth(ds::CodeKind::line, 0, width);
     ds::putAssTra(0, ds::allLayers, width);
-    ds::putAssVia(0, ds::allLayers, {.outline = ds::PadOutline::round, .width = 50}, 28);
+    ds::putAssVia(0, ds::allLayers, {.outline = ds::PadOutline::round, .width = viaWidth}, viaDrill);
     ds::putLayerPair(0, {.second = ds::electricalLayers - 1, .automatic = true});
 
     constexpr int gridStep = 25;

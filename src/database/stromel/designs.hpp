@@ -8,8 +8,11 @@
 
 namespace torvane::inline stromel {
 
+/// How many designs may be open at once when the start-up does not say.
+inline constexpr int defaultDesignRoom = 8;
+
 /// Starts the database, with room for so many open designs.
-bool initDataStructure(int designs = 8, Flags options = 0);
+bool initDataStructure(int designs = defaultDesignRoom, Flags options = 0);
 /// Closes everything; harmless when the database never started.
 void termDataStructure();
 

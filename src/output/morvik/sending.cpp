@@ -17,9 +17,13 @@ SpoolResult spoolerResult = SpoolResult::sent;
 /// Empty for steps that the plotter does not have.
 std::string stepLetterOf(const PenPlotter& plotter)
 {
+    constexpr int coarseStepsPerMm = 10;
+    constexpr int fineStepsPerMm = 40;
+    constexpr int fineStepInThou = 1;
+    constexpr int coarseStepInThou = 5;
     if (plotter.metric)
-        return plotter.divisor == 10 ? "M" : plotter.divisor == 40 ? "N" : "";
-    return plotter.multiplier == 1 ? "1" : plotter.multiplier == 5 ? "5" : "";
+        return plotter.divisor == coarseStepsPerMm ? "M" : plotter.divisor == fineStepsPerMm ? "N" : "";
+    return plotter.multiplier == fineStepInThou ? "1" : plotter.multiplier == coarseStepInThou ? "5" : "";
 }
 
 sernak::PlotterLink linkFor(PPselections& run)

@@ -12,6 +12,7 @@ enum class Group {
     structure = 0,
     characters = 1,
     name = 2,
+    layer = 8,
     x = 10,
     y = 20,
     thickness = 39,
@@ -21,6 +22,8 @@ enum class Group {
     xScale = 41,
     yScale = 42,
     bulge = 42,
+    angle = 50,
+    colour = 62,
     verticesFollow = 66,
     polylineFlags = 70,
     textFlags = 71,
@@ -28,6 +31,14 @@ enum class Group {
 
 constexpr int backwardsText = 2;
 constexpr int foregroundColour = 7;
+constexpr std::string_view entityLayer = "0";
+
+/// The group code in three columns, as colours, angles and the heads of entities have it.
+template <class Value>
+void writeGroup(MachineFile& out, Group group, const Value& value)
+{
+    out << tsprintfNT("%3d\n", static_cast<int>(group)) << value << "\n";
+}
 
 void writeWord(MachineFile& out, Group group, std::string_view value)
 {
@@ -53,19 +64,20 @@ void writePoint(MachineFile& out, DsPoint point)
 
 void writeColour(MachineFile& out, int colour)
 {
-    out << " 62\n" << colour << "\n";
+    writeGroup(out, Group::colour, colour);
 }
 
 void writeAngle(MachineFile& out, Angle angle)
 {
     if (angle != 0)
-        out << " 50\n" << angleToAngleString(angle) << "\n";
+        writeGroup(out, Group::angle, angleToAngleString(angle));
 }
 
-/// Every entity is on layer 0.
+/// Every entity is on the same layer.
 void beginEntity(MachineFile& out, std::string_view name)
 {
-    out << "  0\n" << name << "\n  8\n0\n";
+    writeGroup(out, Group::structure, name);
+    writeGroup(out, Group::layer, entityLayer);
 }
 
 /// The tangent of a quarter of the sweep, negative when it is clockwise.

@@ -8,13 +8,15 @@ namespace {
 constexpr std::string_view portsSection = "ports";
 constexpr int pieceSize = 128;
 constexpr std::size_t longestAnswer = 16;
+/// What a port runs at when the profile does not say: baud, parity, data bits and stop bits.
+constexpr std::string_view defaultPortSettings = "9600,n,8,1";
 
 std::string settingsOf(std::string_view portName)
 {
     for (const ProfileEntry& entry : getTorvaneProfileSection(portsSection))
         if (startsWithIgnoringCase(entry.key, portName) && !entry.value.empty())
             return entry.value;
-    return "9600,n,8,1";
+    return std::string{defaultPortSettings};
 }
 
 bool isSerial(const PlotterLink& link)

@@ -13,10 +13,14 @@ struct RecordHead {
     std::int32_t kind = 0;
 };
 
+/// The kind of the header, which no record has.
+constexpr std::int32_t headerKind = -1;
+
 struct FileHeader {
-    RecordHead head{12, -1};
+    RecordHead head{sizeof(RecordHead) + sizeof(std::int32_t), headerKind};
     std::int32_t version = 2;
 };
+static_assert(sizeof(FileHeader) == sizeof(RecordHead) + sizeof(std::int32_t));
 
 struct DrawingFile {
     std::string path;

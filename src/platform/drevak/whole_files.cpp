@@ -11,9 +11,11 @@
 namespace torvane::inline drevak {
 namespace {
 
+constexpr std::size_t blockSize = 64 * 1024;
+
 bool forEachBlock(File& file, Callback<bool(std::string_view)> use)
 {
-    char block[1 << 16];
+    char block[blockSize];
     while (const auto size = readSomeOfFile(file, block, sizeof block)) {
         if (*size == 0)
             return true;

@@ -13,7 +13,7 @@ struct Database {
     std::vector<std::unique_ptr<Design>> designs; ///< By handle. None is given twice, so a stale one fails.
     DesignHandle currentHandle = none;
     Design* current = nullptr;
-    int room = 8;
+    int room = defaultDesignRoom;
     int scratchCount = 0;
     void (*backUp)() = nullptr;
     bool backupsEnabled = false;
