@@ -1,6 +1,5 @@
 // Texts as machines take them: character codes, coordinates, symbol names and drill letters.
 #include "output/tamblo/utilities.hpp"
-#include "platform/mollet/mollet.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,4 @@
 // The tables of a new design, and the rules that all tables keep.
-#include "database/stromel/layers.hpp"
 #include "database/stromel/tables/slots.hpp"
 
 namespace torvane::inline stromel::store {
