@@ -2,7 +2,7 @@
 // shows the error and selects the field, so an OK routine just stops at the first false:
 //
 //     if (getDlgCoord(dialog, width, options.width) && getDlgOrient(dialog, angle, options.angle))
-//         endDialog(dialog, 1);
+//         endDialog(dialog, okButton);
 //
 // The result changes only on success. A control that the template lacks counts as success, and changes nothing.
 #pragma once
