@@ -5,6 +5,7 @@
 #pragma once
 
 #include "database/stromel/numbers.hpp"
+#include "platform/gui/pixels.hpp"
 
 #include <string>
 #include <string_view>
@@ -67,8 +68,16 @@ constexpr int blueOf(PaletteColour colour)
     return colour >> 18 & 0x1FF;
 }
 
+/// As windows and plot files take it.
+constexpr Rgb rgbOf(PaletteColour colour)
+{
+    return rgb(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
 /// Colour 0 is black, and the first `fixedColours` cannot be changed.
 PaletteColour getColour(int index);
+/// Colour `index` of the palette, as windows and plot files take it.
+Rgb getColourRgb(int index);
 bool putColour(int index, PaletteColour colour);
 bool isDisColourPickable(int index);
 bool setDisColourPickable(int index, bool on);

@@ -48,11 +48,6 @@ inline Cell switchCell(bool on)
     return {.text = loadString(on ? str::on : str::off), .dimmed = !on};
 }
 
-inline Rgb rgbOf(PaletteColour colour)
-{
-    return rgb(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 // Each tells whether it changed how the design looks.
 
 bool selectColours(Window owner, const Category& category);

@@ -100,9 +100,9 @@ void show(Dialog dialog, const Choice& choice)
         setRowCells(dialog, selecting::entries, row++,
                     {{entry.label},
                      entry.switchable ? switchCell(entry.value.visible) : Cell{},
-                     {.colour = rgbOf(getColour(entry.value.colour))}});
+                     {.colour = getColourRgb(entry.value.colour)}});
     for (int colour = 0; colour < paletteSize; ++colour)
-        setSwatch(dialog, buttonOf(colour), rgbOf(getColour(colour)), colour == choice.current);
+        setSwatch(dialog, buttonOf(colour), getColourRgb(colour), colour == choice.current);
     enableControl(dialog, selecting::define, choice.current >= fixedColours);
 }
 

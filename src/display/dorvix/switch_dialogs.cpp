@@ -87,7 +87,7 @@ void choosePickableColours(Window owner)
     SwitchList switches{pickable::colours, pickable::on, pickable::off, str::colourHeading, str::pickableHeading};
     for (int colour = 0; colour < paletteSize; ++colour)
         switches.rows.push_back(
-            {colour, {formatString(str::colourNumber, colour), rgbOf(getColour(colour))}, isDisColourPickable(colour)});
+            {colour, {formatString(str::colourNumber, colour), getColourRgb(colour)}, isDisColourPickable(colour)});
     if (runDialog("DORVIX_PICKABLE_COLOURS", owner, handlerFor(switches)) == 1)
         for (const SwitchRow& row : switches.rows)
             setDisColourPickable(row.key, row.on);

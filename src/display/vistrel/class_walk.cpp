@@ -207,7 +207,7 @@ void drawGridDots(const Easel& easel)
     if (!dots.visible || rounded(std::min(grid.xStep, grid.yStep) / easel.pixel) < finestGrid)
         return;
     const GridPoints points = getGridPoints(GridId::Screen, easel.clip);
-    const Rgb ink = rgbOfColour(dots.colour);
+    const Rgb ink = getColourRgb(dots.colour);
     for (const Length y : points.ys)
         for (const Length x : points.xs)
             drawPixel(easel.context, toLogical({x, y}), ink);

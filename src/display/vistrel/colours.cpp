@@ -10,15 +10,9 @@ constexpr Rgb blackInXor = rgb(30, 30, 30);
 
 } // namespace
 
-Rgb rgbOfColour(int index)
-{
-    const PaletteColour colour = getColour(index);
-    return rgb(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 Rgb inkOf(const Easel& easel, int index)
 {
-    const Rgb ink = rgbOfColour(easel.isErasing() ? getDisBackgroundColour() : index);
+    const Rgb ink = getColourRgb(easel.isErasing() ? getDisBackgroundColour() : index);
     return easel.isXor() && ink == rgbBlack ? blackInXor : ink;
 }
 

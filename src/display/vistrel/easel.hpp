@@ -57,7 +57,6 @@ struct Easel {
 
 // Colours
 
-Rgb rgbOfColour(int index);
 /// The colour that the easel's pen gives a colour of the palette.
 Rgb inkOf(const Easel& easel, int index);
 /// The colour of a highlight that is switched on, else the one given.

@@ -52,7 +52,7 @@ void drawRing(Easel& easel, const PadCode& pad, const LocalFrame& frame, Rgb ink
     if (filled) {
         if (std::ceil(pad.firstLength / easel.pixel) + narrowestRing >= std::ceil(pad.width / easel.pixel))
             return;
-        takePen(easel, rgbOfColour(getDisBackgroundColour()), 0, true);
+        takePen(easel, getColourRgb(getDisBackgroundColour()), 0, true);
     }
     drawEdge(pad.firstLength);
 }

@@ -73,7 +73,7 @@ void runDeferred()
 
 Rgb backgroundOfDesign()
 {
-    return getDesignType() == DesignType::NoDesign ? rgbBlack : rgbOfColour(getDisBackgroundColour());
+    return getDesignType() == DesignType::NoDesign ? rgbBlack : getColourRgb(getDisBackgroundColour());
 }
 
 void paintInvalidRegion(Window window)

@@ -30,12 +30,6 @@ struct DrawingFile {
     std::string body; ///< Of the record being written.
 } drawing;
 
-Rgb colourOf(int index)
-{
-    const PaletteColour colour = getColour(index);
-    return rgb(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 template <class Record>
 bool write(const Record& record)
 {
@@ -144,17 +138,17 @@ Shape idfShapeToDsShape(const IdfShape& record)
 
 bool idfWriteLine(DsPoint from, DsPoint to, int colour, Length width)
 {
-    return write(IdfLine{from, to, colourOf(colour), width});
+    return write(IdfLine{from, to, getColourRgb(colour), width});
 }
 
 bool idfWriteArc(DsPoint from, DsPoint to, DsPoint centre, PointKind kind, int colour, Length width)
 {
-    return write(IdfArc{from, to, centre, !isClockwiseKind(kind), colourOf(colour), width});
+    return write(IdfArc{from, to, centre, !isClockwiseKind(kind), getColourRgb(colour), width});
 }
 
 bool idfWriteCircle(DsPoint centre, Length radius, int colour, Length width, bool filled)
 {
-    return write(IdfCircle{centre, radius, colourOf(colour), width, filled});
+    return write(IdfCircle{centre, radius, getColourRgb(colour), width, filled});
 }
 
 bool idfWriteShape(std::span<const SbPoint> points, bool closed, Fill fill, const Crosshatch& hatch, int colour,
@@ -162,7 +156,7 @@ bool idfWriteShape(std::span<const SbPoint> points, bool closed, Fill fill, cons
 {
     IdfShape shape{.closed = closed,
                    .fill = fill == Fill::Solid ? IdfFill::Solid : IdfFill::Outline,
-                   .colour = colourOf(colour),
+                   .colour = getColourRgb(colour),
                    .width = width,
                    .points = {points.begin(), points.end()}};
     if (fill == Fill::Hatched) {
@@ -176,18 +170,18 @@ bool idfWriteShape(std::span<const SbPoint> points, bool closed, Fill fill, cons
 
 bool idfWritePad(IdfPad pad, int colour)
 {
-    pad.colour = colourOf(colour);
+    pad.colour = getColourRgb(colour);
     return write(pad);
 }
 
 bool idfWriteSemi(DsPoint from, DsPoint to, PointKind kind, int colour, Length width)
 {
-    return write(IdfSemicircle{from, to, !isClockwiseKind(kind), colourOf(colour), width});
+    return write(IdfSemicircle{from, to, !isClockwiseKind(kind), getColourRgb(colour), width});
 }
 
 bool idfWriteText(IdfText text, int colour)
 {
-    text.colour = colourOf(colour);
+    text.colour = getColourRgb(colour);
     return write(text);
 }
 

@@ -269,6 +269,11 @@ PaletteColour getColour(int index)
     return isPaletteIndex(index) ? tables().display.palette[index] : PaletteColour{};
 }
 
+Rgb getColourRgb(int index)
+{
+    return rgbOf(getColour(index));
+}
+
 bool putColour(int index, PaletteColour colour)
 {
     constexpr PaletteColour white = paletteColour(255, 255, 255);
