@@ -2,8 +2,10 @@
 
 #include "templates.hpp"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace torvane::templates {
 namespace {
@@ -129,12 +131,27 @@ std::vector<std::string> duplicateResources()
 
 namespace torvane::inline catalogue {
 
+namespace {
+
+std::vector<StringId> missingAsked;
+
+} // namespace
+
 const std::string& loadString(StringId id)
 {
     static const std::string missing;
     const auto& strings = templates::store().strings;
     const auto found = strings.find(id);
-    return found != strings.end() ? found->second : missing;
+    if (found != strings.end())
+        return found->second;
+    if (id != 0 && std::ranges::find(missingAsked, id) == missingAsked.end())
+        missingAsked.push_back(id);
+    return missing;
+}
+
+std::vector<StringId> takeMissingStringsAsked()
+{
+    return std::exchange(missingAsked, {});
 }
 
 std::optional<std::string_view> findData(DataType type, std::string_view name)

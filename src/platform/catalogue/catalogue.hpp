@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvane::inline catalogue {
 
-/// The text with this number; empty when it is missing.
+/// The text with this number; empty when it is missing, or for 0, which is no text.
 const std::string& loadString(StringId id);
+/// The numbers of the missing texts that have been asked for since the last call, so that tests can tell that every
+/// text in use exists.
+std::vector<StringId> takeMissingStringsAsked();
 
 /// The text with this number, used as a format.
 template <class... Arguments>

@@ -41,6 +41,7 @@ TEST_F(Errors, OfAModuleGoToItsLatestHandlerAndThenToTheGeneralText)
     EXPECT_EQ(getErrorString(moduleError(87, 1)), loadString(errorText::timeOut));
     EXPECT_EQ(getErrorString(moduleError(87, 2)), general + " 87-2");
     EXPECT_EQ(getErrorString(moduleError(87, 153)), general + " 87-153");
+    EXPECT_THAT(takeMissingStringsAsked(), ElementsAre(missingText));
 }
 
 TEST_F(Errors, AreShownAndAWarningCanBeDeclined)

@@ -38,6 +38,7 @@ TEST_F(Messages, AreCollectedAndBrowsedOnceAndAFatalOneAborts)
     EXPECT_TRUE(OXUbrowseErrorList(GUIgetMainWindow(), "Import"));
     EXPECT_EQ(getLastError(), SystemError::none);
     EXPECT_FALSE(OXUbrowseErrorList(GUIgetMainWindow(), "Import"));
+    EXPECT_THAT(takeMissingStringsAsked(), ElementsAre(999777));
 }
 
 TEST(Trap, NestsAndTurnsReasonsIntoCodes)

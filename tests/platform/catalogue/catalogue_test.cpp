@@ -16,6 +16,7 @@ TEST(Catalogue, FindsNamesInAnyCaseAndNotesWhatIsDeclaredTwice)
 
     EXPECT_EQ(formatString(1000, 3), "3 nets");
     EXPECT_EQ(loadString(1001), "");
+    EXPECT_THAT(takeMissingStringsAsked(), ElementsAre(1001));
     EXPECT_THAT(findDialog("ask"), Pointee(Field(&DialogTemplate::caption, "First")));
     EXPECT_THAT(duplicateResources(), ElementsAre("string 1000", "dialog ASK"));
     EXPECT_EQ(findData(DataType::menuHelp, "ask"), std::nullopt);

@@ -1,6 +1,8 @@
 // The entry of every test program. The libraries keep state for the life of a process, so each test gets a process and
 // a folder to itself.
 
+#include "platform/catalogue/catalogue.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,18 @@ struct Isolation : testing::EmptyTestEventListener {
         if (const auto names = chosenTests(all); names.size() > 1)
             runEachAlone(names);
         enterSandbox();
+    }
+
+    /// Every text that the program asks for must exist: a missing one would show as an empty message or label.
+    void OnTestProgramEnd(const testing::UnitTest&) override
+    {
+        const auto missing = torvane::takeMissingStringsAsked();
+        for (const torvane::StringId id : missing)
+            std::printf("The program asked for text %d, which does not exist.\n", static_cast<int>(id));
+        if (!missing.empty()) {
+            std::fflush(stdout);
+            _exit(1);
+        }
     }
 };
 
