@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+"""Every help context that a library names has its page, so that F1 and Help never fall back to the contents."""
+import pathlib
+import re
+import sys
+
+root = pathlib.Path(sys.argv[1])
+pages = root / "data" / "help" / "torvane"
+# The end of the main program's range, which marks where the index stops and is no page.
+sentinels = {32767}
+missing = []
+contexts = 0
+for header in sorted((root / "src").rglob("*.hpp")):
+    text = header.read_text()
+    for block in re.finditer(r"namespace HelpTopic\s*\{\s*enum\s*:\s*HelpContext\s*\{(.*?)\}", text, re.S):
+        value = -1
+        for entry in filter(None, (e.strip() for e in re.sub(r"//[^\n]*", "", block.group(1)).split(","))):
+            name, _, number = (part.strip() for part in entry.partition("="))
+            value = int(number.replace("'", "")) if number else value + 1
+            if value in sentinels:
+                continue
+            contexts += 1
+            if not (pages / f"{value}.html").exists():
+                missing.append(f"{header.relative_to(root)}: {name} = {value}")
+for line in missing:
+    print("no help page for", line)
+print(f"{contexts - len(missing)} passed, {len(missing)} failed")
+sys.exit(1 if missing or contexts == 0 else 0)
