@@ -98,6 +98,8 @@ ViewRecord getDisCurrentView();
 bool putDisCurrentView(const ViewRecord& view);
 ViewRecord getDisPreviousView();
 bool putDisPreviousView(const ViewRecord& view);
+/// Makes a view current, and the present one the previous, for Zoom Previous to go back to.
+bool changeDisCurrentView(const ViewRecord& view);
 ViewRecord getDisUserView(int slot);
 bool putDisUserView(int slot, const ViewRecord& view);
 /// An empty name finds a free slot.

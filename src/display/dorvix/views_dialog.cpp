@@ -142,8 +142,7 @@ void accept(Dialog dialog)
     if (!view)
         return;
     if (!isCurrentView(*view)) {
-        putDisPreviousView(getDisCurrentView());
-        putDisCurrentView(*view);
+        changeDisCurrentView(*view);
         postEvent(EV_DISPLAY_CHANGED);
     }
     endDialog(dialog, 1);

@@ -62,7 +62,7 @@ void panToThumb(Window window, int position, bool horizontal)
         view.centre.x = std::min(extent, widthOf(world) / 2 + travelled);
     else
         view.centre.y = std::min(extent, heightOf(world) / 2 + extent - travelled);
-    changeView(view);
+    changeDisCurrentView(view);
     invalidateView(window);
 }
 

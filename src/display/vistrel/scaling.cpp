@@ -120,12 +120,6 @@ DsRect worldOf(const Mapping& mapping, const Rect& pixels)
                    roundingMargin * logicalUnit);
 }
 
-void changeView(const ViewRecord& view)
-{
-    putDisPreviousView(getDisCurrentView());
-    putDisCurrentView(view);
-}
-
 void invalidateView(Window window)
 {
     applyView(window);

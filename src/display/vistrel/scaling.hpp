@@ -54,8 +54,6 @@ Rect pixelsOf(const Mapping& mapping, const DsRect& rect);
 /// All that can be drawn into a rectangle of pixels.
 DsRect worldOf(const Mapping& mapping, const Rect& pixels);
 
-/// Makes a view current and the present one the previous.
-void changeView(const ViewRecord& view);
 /// Applies the view and has the whole window painted.
 void invalidateView(Window window);
 

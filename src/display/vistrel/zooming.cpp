@@ -27,7 +27,7 @@ void zoomBy(Window window, double factor, DsPoint centre)
         return;
     view.centre = centre;
     setCheckedScale(view, scale * factor);
-    changeView(view);
+    changeDisCurrentView(view);
     paintPictureNow(window);
 }
 
@@ -78,7 +78,7 @@ void zoomToFrame(Window window, DsPoint corner, DsPoint opposite)
     setCheckedScale(view,
                     std::min(fitting(widthOf(trueSize), widthOf(frame)), fitting(heightOf(trueSize), heightOf(frame))));
     view.centre = centreOfRect(frame);
-    changeView(view);
+    changeDisCurrentView(view);
     invalidateView(window);
 }
 
@@ -91,7 +91,7 @@ void zoomToFit()
 
 void zoomPrevious()
 {
-    changeView(getDisPreviousView());
+    changeDisCurrentView(getDisPreviousView());
     invalidateView(GUIgetActiveGraphicsWindow());
 }
 

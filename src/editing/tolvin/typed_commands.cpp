@@ -68,12 +68,6 @@ std::optional<ViewRecord> typedView(std::string_view text)
     return slot == none ? std::nullopt : std::optional{getDisUserView(slot)};
 }
 
-void changeView(const ViewRecord& view)
-{
-    putDisPreviousView(getDisCurrentView());
-    putDisCurrentView(view);
-}
-
 } // namespace
 
 std::optional<Angle> angleCommandToAngle(std::string_view text)
@@ -109,7 +103,7 @@ bool processFindCommand(EventRecord& event)
         return false;
     const DsRect bounds = getSymbolBounds(symbol->itemClass, symbol->handle);
     if (!vistrel::isPointOnScreen(lowCorner(bounds)) || !vistrel::isPointOnScreen(highCorner(bounds))) {
-        changeView(viewCentredOn(centreOfRect(bounds)));
+        changeDisCurrentView(viewCentredOn(centreOfRect(bounds)));
         postEvent(EV_DISPLAY_CHANGED);
     }
     return false;
@@ -127,7 +121,7 @@ void processViewCommand(std::string_view text, DsPoint point, bool pointerFollow
     if (!view)
         return;
     const Point pointer = getPointerPosition();
-    changeView(*view);
+    changeDisCurrentView(*view);
     vistrel::paintPictureNow(GUIgetActiveGraphicsWindow());
     if (pointerFollows || !text.empty())
         vistrel::moveCursorToPosition(view->centre);

@@ -324,6 +324,12 @@ bool putDisPreviousView(const ViewRecord& view)
     return keepView(tables().display.previousView, view);
 }
 
+bool changeDisCurrentView(const ViewRecord& view)
+{
+    putDisPreviousView(getDisCurrentView());
+    return putDisCurrentView(view);
+}
+
 ViewRecord getDisUserView(int slot)
 {
     return isBetween(slot, 0, maxUserViews - 1) ? tables().display.userViews[slot] : ViewRecord{};
