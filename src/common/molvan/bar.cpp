@@ -5,22 +5,48 @@
 #include "common/molvan/molvan.hpp"
 #include "platform/gui/gui.hpp"
 
+#include <algorithm>
+
 namespace torvane::inline molvan {
 namespace {
 
 constexpr int commandLineLimit = 100;
 
+/// A text item and its width in characters.
+struct TextItem {
+    int item;
+    std::string_view text;
+    int leastWidth;
+    int mostWidth;
+};
+
+// clang-format off
+constexpr TextItem promptItem{StatusItem::prompt, " ", 20, 30};
+
+/// Beyond the command line, which lies over the prompt while the user types.
+constexpr TextItem beyondCommandLine[] = {
+    // item                   text  least  most
+    {StatusItem::absolute,    " ",    8,   12},
+    {StatusItem::relative,    " ",    6,   10},
+    {StatusItem::units,       " ",    5,    5},
+    {StatusItem::namedFields, "||",  80,   80},
+};
+// clang-format on
+
 Window bar = Window::none;
+
+bool addText(const TextItem& text)
+{
+    return GUIaddToolText(bar, text.item, text.text, text.leastWidth, text.mostWidth);
+}
 
 bool addItems()
 {
-    if (!GUIaddToolTrafficLight(bar, StatusItem::light) || !GUIaddToolText(bar, StatusItem::prompt, " ", 20, 30))
+    if (!GUIaddToolTrafficLight(bar, StatusItem::light) || !addText(promptItem))
         return false;
     GUIoverlayNextTool(bar);
     return GUIaddToolEdit(bar, StatusItem::commandLine, commandLineLimit) &&
-           GUIaddToolText(bar, StatusItem::absolute, " ", 8, 12) &&
-           GUIaddToolText(bar, StatusItem::relative, " ", 6, 10) && GUIaddToolText(bar, StatusItem::units, " ", 5, 5) &&
-           GUIaddToolText(bar, StatusItem::namedFields, "||", 80, 80);
+           std::ranges::all_of(beyondCommandLine, addText);
 }
 
 Light lightOf(PictureState state)
