@@ -54,17 +54,30 @@ QCheckBox* addExtras(QFileDialog& dialog, Window handle, const std::string& capt
     return box;
 }
 
+/// Sizes in lines of text, so that the dialog grows with the font.
+struct FileDialogSizes {
+    int width = 56;
+    int height = 34;
+    int places = 10; ///< The list of places beside the files.
+    int files = 44;
+    int name = 24; ///< The columns of the files.
+    int size = 6;
+    int date = 11;
+};
+
 void tidyView(QFileDialog& dialog)
 {
+    constexpr FileDialogSizes lines;
     const int line = dialog.fontMetrics().height();
-    dialog.resize(56 * line, 34 * line);
+    dialog.resize(lines.width * line, lines.height * line);
     if (auto* splitter = dialog.findChild<QSplitter*>())
-        splitter->setSizes({10 * line, 44 * line});
+        splitter->setSizes({lines.places * line, lines.files * line});
     if (auto* files = dialog.findChild<QTreeView*>()) {
-        constexpr int nameColumn = 0, typeColumn = 2, dateColumn = 3;
+        constexpr int nameColumn = 0, sizeColumn = 1, typeColumn = 2, dateColumn = 3;
         files->sortByColumn(nameColumn, Qt::AscendingOrder);
-        files->setColumnWidth(nameColumn, 24 * line);
-        files->setColumnWidth(dateColumn, 11 * line);
+        files->setColumnWidth(nameColumn, lines.name * line);
+        files->setColumnWidth(sizeColumn, lines.size * line);
+        files->setColumnWidth(dateColumn, lines.date * line);
         files->hideColumn(typeColumn);
     }
 }

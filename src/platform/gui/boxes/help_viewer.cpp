@@ -35,8 +35,9 @@ void makeViewer()
     auto* viewer = new QWidget;
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setAttribute(Qt::WA_QuitOnClose, false);
+    constexpr int widthInLines = 44, heightInLines = 36;
     const int line = viewer->fontMetrics().height();
-    viewer->resize(44 * line, 36 * line);
+    viewer->resize(widthInLines * line, heightInLines * line);
 
     auto* pages = new QTextBrowser;
     pages->document()->setDefaultStyleSheet(pageStyle);

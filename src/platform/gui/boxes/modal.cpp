@@ -79,13 +79,17 @@ std::vector<Answer> answersOf(MessageButtons buttons)
     }
 }
 
+constexpr Rgb errorDisc = rgb(200, 55, 50);
+constexpr Rgb warningDisc = rgb(225, 145, 20);
+constexpr Rgb noticeDisc = rgb(50, 125, 195);
+
 /// A sign on a coloured disc, which is sharp at any size.
 QPixmap drawIcon(MessageIcon icon, const QWidget& box)
 {
-    const auto [sign, colour] = icon == MessageIcon::error      ? std::pair{u'×', rgb(200, 55, 50)}
-                                : icon == MessageIcon::warning  ? std::pair{u'!', rgb(225, 145, 20)}
-                                : icon == MessageIcon::question ? std::pair{u'?', rgb(50, 125, 195)}
-                                                                : std::pair{u'i', rgb(50, 125, 195)};
+    const auto [sign, colour] = icon == MessageIcon::error      ? std::pair{u'×', errorDisc}
+                                : icon == MessageIcon::warning  ? std::pair{u'!', warningDisc}
+                                : icon == MessageIcon::question ? std::pair{u'?', noticeDisc}
+                                                                : std::pair{u'i', noticeDisc};
     const int side = box.fontMetrics().height() * 5 / 2;
     QPixmap picture{QSize{side, side} * box.devicePixelRatio()};
     picture.setDevicePixelRatio(box.devicePixelRatio());
