@@ -13,6 +13,16 @@ namespace {
 
 constexpr int textFlags = Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextSingleLine;
 
+// Pixels added to a line of text to make a row: a swatch keeps this much clear above and below it.
+constexpr int swatchInset = 3;
+constexpr int swatchLeading = 2 * swatchInset;
+constexpr int fixedPitchLeading = 1;
+constexpr int textLeading = 3;
+constexpr int headingLeading = 6;
+
+constexpr int paddingShare = 3; ///< The padding of a cell is this fraction of a line.
+constexpr double dimmedOpacity = 0.45;
+
 /// The widest of many texts. Beyond the first few, only one that has more bytes than any before is measured.
 struct Widest {
     int pixels = 0;
@@ -37,17 +47,19 @@ RowList::RowList(DialogWindow& owner, Control& described)
 
 int RowList::rowHeight() const
 {
-    return fontMetrics().height() + (control.is(Style::swatches) ? 6 : control.is(Style::fixedPitch) ? 1 : 3);
+    return fontMetrics().height() + (control.is(Style::swatches)     ? swatchLeading
+                                     : control.is(Style::fixedPitch) ? fixedPitchLeading
+                                                                     : textLeading);
 }
 
 int RowList::headingHeight() const
 {
-    return list.headings.empty() ? 0 : fontMetrics().height() + 6;
+    return list.headings.empty() ? 0 : fontMetrics().height() + headingLeading;
 }
 
 int RowList::padding() const
 {
-    return fontMetrics().height() / 3;
+    return fontMetrics().height() / paddingShare;
 }
 
 int RowList::contentWidth() const
@@ -168,9 +180,10 @@ void RowList::paintRow(QPainter& painter, int row) const
         paintText(painter, line, content.text);
     for (int column = 0; const Cell& cell : content.cells) {
         QRect area = cellRect(row, column++);
-        painter.setOpacity(cell.dimmed ? 0.45 : 1);
+        painter.setOpacity(cell.dimmed ? dimmedOpacity : 1);
         if (cell.colour) {
-            const QRect patch{area.left() + padding(), area.top() + 3, 2 * rowHeight(), area.height() - 6};
+            const QRect patch{area.left() + padding(), area.top() + swatchInset, 2 * rowHeight(),
+                              area.height() - 2 * swatchInset};
             paintSwatch(painter, patch, cell.colour, palette());
             area.setLeft(patch.right());
         }

@@ -11,6 +11,16 @@ namespace torvane::inline gui::qt {
 namespace {
 
 constexpr int lowestSliderPosition = -255;
+constexpr int sliderPages = 10; ///< A page of a slider is this fraction of its travel.
+
+/// A picture whose template gives no size is this many lines high, and as wide again as high.
+constexpr int pictureLines = 4;
+constexpr int pictureAspect = 4;
+
+// A swatch button is square, this many quarters of a line on each side, with its colour inset by a few pixels.
+constexpr int swatchQuarters = 7;
+constexpr int swatchInset = 3;
+constexpr double disabledOpacity = 0.35;
 
 class CheckBox : public QCheckBox {
 public:
@@ -171,7 +181,7 @@ QWidget* makeScrollBar(DialogWindow& window, const Control& control)
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setContextMenuPolicy(Qt::NoContextMenu);
     bar->setRange(lowestSliderPosition, 0);
-    bar->setPageStep(-lowestSliderPosition / 10);
+    bar->setPageStep(-lowestSliderPosition / sliderPages);
     QObject::connect(bar, &QScrollBar::valueChanged, &window, [&] { window.notify(control, Notice::changed); });
     return bar;
 }
@@ -183,8 +193,9 @@ QWidget* makePicture(DialogWindow& window, const Control& control)
     const ErrorCode error = getLastError();
     if (const templates::Picture* picture = templates::findBitmap(control.id)) {
         const QFontMetrics font = window.fontMetrics();
-        const int height = font.height() * (control.lines > 0 ? control.lines : 4);
-        const int width = control.characters > 0 ? font.horizontalAdvance(u'0') * control.characters : 4 * height;
+        const int height = font.height() * (control.lines > 0 ? control.lines : pictureLines);
+        const int width =
+            control.characters > 0 ? font.horizontalAdvance(u'0') * control.characters : pictureAspect * height;
         label->setPixmap(loadIcon(picture->file).pixmap(QSize{width, height}, window.devicePixelRatio()));
     }
     setLastError(error);
@@ -251,7 +262,7 @@ void SwatchButton::setSwatch(std::optional<Rgb> newColour, bool isChosen)
 
 QSize SwatchButton::sizeHint() const
 {
-    const int side = fontMetrics().height() * 7 / 4;
+    const int side = fontMetrics().height() * swatchQuarters / 4;
     return text().isEmpty() ? QSize{side, side} : QPushButton::sizeHint();
 }
 
@@ -261,8 +272,8 @@ void SwatchButton::paintEvent(QPaintEvent* event)
         QPushButton::paintEvent(event);
     QPainter painter{this};
     if (text().isEmpty()) {
-        painter.setOpacity(isEnabled() ? 1 : 0.35);
-        paintSwatch(painter, rect().adjusted(3, 3, -3, -3), colour, palette());
+        painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
+        paintSwatch(painter, rect().adjusted(swatchInset, swatchInset, -swatchInset, -swatchInset), colour, palette());
     }
     painter.setBrush(Qt::NoBrush);
     if (chosen)
