@@ -311,7 +311,8 @@ QMargins dialogMargins()
 QSize leastSize(const Control& root, int width)
 {
     // Wide enough for its caption to be read.
-    const int narrowest = 20 * spacing().betweenColumns;
+    constexpr int narrowestInColumnGaps = 20;
+    const int narrowest = narrowestInColumnGaps * spacing().betweenColumns;
     const int inner = std::max(root.breadth.whole(), std::max(width, narrowest) - 2 * spacing().margin);
     return QSize{inner, heightOf(root, inner, root.breadth.label)}.grownBy(dialogMargins());
 }

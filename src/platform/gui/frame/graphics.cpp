@@ -8,6 +8,9 @@ namespace {
 
 constexpr int dragTolerance = 5; ///< In the toolkit's pixels, which keep their size on a dense screen.
 constexpr int wheelNotch = 120;
+/// A click beside a scroll bar's thumb moves the view by this fraction of its range, an arrow by the second.
+constexpr int scrollPages = 16;
+constexpr int scrollArrowSteps = 256;
 
 void queueScroll(Window window, ScrollBar bar, int request, int position)
 {
@@ -40,8 +43,8 @@ QScrollBar* makeScrollBar(Frame* frame, Window window, ScrollBar which)
     const bool across = which == ScrollBar::horizontal;
     auto* bar = new QScrollBar{across ? Qt::Horizontal : Qt::Vertical, frame};
     bar->setRange(0, maxScrollRange);
-    bar->setPageStep(maxScrollRange / 16);
-    bar->setSingleStep(maxScrollRange / 256);
+    bar->setPageStep(maxScrollRange / scrollPages);
+    bar->setSingleStep(maxScrollRange / scrollArrowSteps);
     bar->setContextMenuPolicy(Qt::NoContextMenu);
     frame->grid->addWidget(bar, across ? Frame::scrollRow : Frame::graphicsRow, across ? 0 : 1);
     bar->show();
@@ -209,7 +212,7 @@ void setScrollRange(Window window, ScrollBar bar, int highest)
 {
     if (QScrollBar* widget = scrollBarOf(window, bar)) {
         widget->setMaximum(std::clamp(highest, 0, maxScrollRange));
-        widget->setPageStep(std::max(1, widget->maximum() / 16));
+        widget->setPageStep(std::max(1, widget->maximum() / scrollPages));
     }
 }
 

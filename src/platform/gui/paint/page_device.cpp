@@ -8,6 +8,8 @@ namespace torvane::inline gui::qt {
 namespace {
 
 constexpr double fullCircle = 2 * std::numbers::pi;
+constexpr double fewestChords = 8;
+constexpr double mostChords = 4096;
 
 void addLines(QPainterPath& path, std::span<const Spot> points)
 {
@@ -19,7 +21,7 @@ void addLines(QPainterPath& path, std::span<const Spot> points)
 std::vector<Spot> chordsOf(const Box& box, double start, double angle)
 {
     const double radius = std::max(box.high.x - box.low.x, box.high.y - box.low.y) / 2;
-    const int count = static_cast<int>(std::clamp(angle * std::sqrt(radius / 2), 8.0, 4096.0)) + 1;
+    const int count = static_cast<int>(std::clamp(angle * std::sqrt(radius / 2), fewestChords, mostChords)) + 1;
     std::vector<Spot> points;
     for (int index = 0; index <= count; ++index)
         points.push_back(pointOn(box, start + angle * index / count));

@@ -18,6 +18,10 @@ namespace {
 /// Where the mode block keeps each setting; the rest of it is zero.
 enum ModeByte { paperByte, landscapeByte, monochromeByte, copiesByte, resolutionLowByte, resolutionHighByte };
 
+/// In pixels to the inch; a stored mode outside them is brought within.
+constexpr int coarsestResolution = 72;
+constexpr int finestResolution = 2400;
+
 /// In the order of `paperNames`.
 constexpr std::array paperSizes{QPageSize::A4, QPageSize::A3,     QPageSize::A2,    QPageSize::A1,     QPageSize::A0,
                                 QPageSize::A5, QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid};
@@ -142,7 +146,8 @@ PrintSettings readMode(const PrinterMode& mode)
             .landscape = mode[landscapeByte] != 0,
             .monochrome = mode[monochromeByte] != 0,
             .copies = std::clamp<int>(mode[copiesByte], 1, mostCopies),
-            .pixelsPerInch = resolution ? std::clamp(resolution, 72, 2400) : PrintSettings{}.pixelsPerInch};
+            .pixelsPerInch = resolution ? std::clamp(resolution, coarsestResolution, finestResolution)
+                                        : PrintSettings{}.pixelsPerInch};
 }
 
 PrinterChoice makeChoice(std::string_view device, const PrintSettings& settings)
