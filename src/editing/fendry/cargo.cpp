@@ -237,14 +237,19 @@ void forEachPoint(const Cargo& cargo, Callback<void(DsPoint, bool isSymbol)> vis
                 }
             },
             record);
+    forEachMovingCorner(cargo, [&](DsPoint corner) { visit(corner, false); });
+}
+
+} // namespace
+
+void forEachMovingCorner(const Cargo& cargo, Callback<void(DsPoint)> visit)
+{
     for (const Outline& outline : cargo.stretched)
         for (const Path& path : outline.pieces)
             for (const Corner& corner : path)
                 if (corner.moves)
-                    visit(corner.at, false);
+                    visit(corner.at);
 }
-
-} // namespace
 
 Cargo gatherCargo(std::span<const ItemRef> refs, Carried carried)
 {

@@ -38,6 +38,8 @@ Cargo gatherSelection(Carried carried = Carried::Segment);
 DsPoint anchorNear(const Cargo& cargo, DsPoint point);
 /// The point to turn about: the origin of a single item, or else the grid point in the middle.
 DsPoint pivotOf(const Cargo& cargo);
+/// The corners of the stretched outlines that move with the cargo; the others stay where they are.
+void forEachMovingCorner(const Cargo& cargo, Callback<void(DsPoint)> visit);
 /// The pose, shifted by as many grid steps as keep the cargo in the design area.
 Pose keptInside(const Cargo& cargo, Pose pose);
 /// Offers the records as they would be, one at a time, since there may be a whole board of them.

@@ -108,11 +108,7 @@ Pose keptInside(const Cargo& cargo, Pose pose)
     DsRect extent = emptyRect;
     for (const SegmentBuffer& record : cargo.rigid)
         addRectToRect(posed(headOf(record).bounds, pose), extent);
-    for (const Outline& outline : cargo.stretched)
-        for (const Path& path : outline.pieces)
-            for (const Corner& corner : path)
-                if (corner.moves)
-                    addPointToRect(fendry::posed(corner.at, pose), extent);
+    forEachMovingCorner(cargo, [&](DsPoint corner) { addPointToRect(fendry::posed(corner, pose), extent); });
     if (!isEmptyRect(extent))
         pose.offset = pose.offset + shiftIntoDesignArea(extent);
     return pose;
