@@ -70,6 +70,16 @@ Description* addressOf(std::optional<Description>& description)
     return description ? &*description : nullptr;
 }
 
+/// The description that the selections call for, with the texts of this library's errors ready.
+DescribedDevice* startDescription(PPselections& selections)
+{
+    registerErrorTexts();
+    DescribedDevice* description = describedDeviceOf(selections);
+    if (!description)
+        setLastError(SystemError::invalidParameter);
+    return description;
+}
+
 } // namespace
 
 Plotter* plotterOf(PPselections& selections)
@@ -90,10 +100,9 @@ DescribedDevice* describedDeviceOf(PPselections& selections)
 
 bool readdescfile(PPselections& selections)
 {
-    registerErrorTexts();
-    DescribedDevice* description = describedDeviceOf(selections);
+    DescribedDevice* description = startDescription(selections);
     if (!description)
-        return fail(SystemError::invalidParameter);
+        return false;
     try {
         if (description->descriptionFile.empty())
             setLastError(SystemError::fileNotFound);
@@ -107,10 +116,9 @@ bool readdescfile(PPselections& selections)
 
 bool getdescfile(Window owner, PPselections& selections)
 {
-    registerErrorTexts();
-    DescribedDevice* description = describedDeviceOf(selections);
+    DescribedDevice* description = startDescription(selections);
     if (!description)
-        return fail(SystemError::invalidParameter);
+        return false;
     const FileQuery query{.title = str::chooseDescription,
                           .initialName = description->descriptionFile,
                           .defaultExtension = "usr",
