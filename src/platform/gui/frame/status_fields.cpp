@@ -8,11 +8,6 @@ namespace {
 constexpr int textMargin = 7;
 constexpr int ruleInsetShare = 5; ///< A rule stops this fraction of its line's height short of each edge.
 
-// The painter's light: done, incomplete, and painting.
-constexpr Rgb greenLight = rgb(52, 168, 83);
-constexpr Rgb amberLight = rgb(244, 170, 0);
-constexpr Rgb redLight = rgb(217, 48, 37);
-
 class ByteLimit : public QValidator {
 public:
     ByteLimit(int bytes, QObject* parent) : QValidator(parent), limit(bytes) {}
@@ -149,7 +144,10 @@ TrafficLight::TrafficLight()
 
 void TrafficLight::setLight(Light light)
 {
-    colour = toColour(light == Light::green ? greenLight : light == Light::amber ? amberLight : redLight);
+    // Green when the picture is whole, amber when it is incomplete, red while it is painting.
+    colour = light == Light::green   ? QColor{52, 168, 83}
+             : light == Light::amber ? QColor{244, 170, 0}
+                                     : QColor{217, 48, 37};
     update();
 }
 
