@@ -65,9 +65,10 @@ std::string titleLines()
 
 std::string unitsLines()
 {
+    constexpr int unitsGap = 12, precisionGap = 3;
     const Technology technology = getDesignTechnology();
-    return labelledLine(str::unitsLabel, 12, getUnitsString(technology.units)) +
-           labelledLine(str::precisionLabel, 3, std::to_string(technology.precision));
+    return labelledLine(str::unitsLabel, unitsGap, getUnitsString(technology.units)) +
+           labelledLine(str::precisionLabel, precisionGap, std::to_string(technology.precision));
 }
 
 std::string momentLines()
