@@ -5,6 +5,8 @@
 #include "common/creation/creation.hpp"
 #include "platform/catalogue/catalogue.hpp"
 
+#include <algorithm>
+
 namespace torvane::transfer {
 namespace {
 
