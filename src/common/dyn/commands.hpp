@@ -32,10 +32,10 @@ inline constexpr auto dynConnectionCheck = toolCommand<"NETTAR.DLL", "connection
 inline constexpr auto dynBoardStatusReport = toolCommand<"BOLVAK.DLL", "boardStatusReport">;
 
 // Automation
-inline constexpr auto dynAutoPlacement = toolCommand<"PLAZEN.DLL", "plazenement">;
+inline constexpr auto dynPlazenement = toolCommand<"PLAZEN.DLL", "plazenement">;
 inline constexpr auto dynGateAndPinSwap = toolCommand<"GANDREL.DLL", "gateAndPinSwap">;
 inline constexpr auto dynMaximiseCopper = toolCommand<"FULVAR.DLL", "maximiseCopper">;
-inline constexpr auto dynMergeConnections = toolCommand<"PULMAR.DLL", "pulmarnections">;
+inline constexpr auto dynPulmarnections = toolCommand<"PULMAR.DLL", "pulmarnections">;
 inline constexpr auto dynPositionalRename = toolCommand<"RENVO.DLL", "positionalRename">;
 inline constexpr auto dynMultipleRename = toolCommand<"RENVO.DLL", "multipleRename">;
 
