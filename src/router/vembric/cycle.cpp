@@ -125,7 +125,10 @@ std::optional<SafetyCopy> makeSafetyCopy()
     SafetyCopy copy{makeTempFile(), getDesignName(), getDesignStatus()};
     if (writeDesign(copy.path))
         return copy;
+    // A write that failed may have left nothing to delete, and the reason is the write's.
+    const ErrorCode reason = getLastError();
     deleteFile(copy.path);
+    setLastError(reason);
     return {};
 }
 

@@ -255,5 +255,12 @@ TEST_F(Merge, ADesignThatCannotBeBroughtBackKeepsItsCopyAndSaysWhere)
     EXPECT_EQ(readText(pathOf("my board-unmerged.pcb")), "an earlier copy");
 }
 
+TEST_F(Merge, ACopyThatCannotBeWrittenKeepsItsReason)
+{
+    const FullDisc full;
+    EXPECT_FALSE(makeSafetyCopy());
+    EXPECT_EQ(getLastError(), SystemError::discFull);
+}
+
 } // namespace
 } // namespace torvane::test
