@@ -60,13 +60,16 @@ bool mergeFile(std::string& path, DesignType type, ImportKind kind)
     return importEarlierLayout(path, kind, getDesignHandle(), Arrival::merging);
 }
 
+/// A failed import gives the design back as it was, even when the user chose not to save it.
 bool replaceDesign(std::string& path, DesignType type, ImportKind kind)
 {
     if (!filbo::finishedWithCurrentDesign())
         return fail(SystemError::none);
-    resetDesign();
+    KeptDesign earlier;
     const bool imported = importDesignFile(path, type, kind, getDesignHandle());
     const ErrorCode error = getLastError();
+    if (!imported)
+        earlier.restore();
     filbo::refreshMainWindowCaption();
     return imported || fail(error);
 }
@@ -118,7 +121,7 @@ bool importDesign(EventRecord&)
     setLastError(SystemError::none);
     if (!askAndImport() && !isQuiet(getLastError()))
         reportLastError();
-    // Even a failed import may have emptied the design.
+    // A failed merge may have changed the design even so.
     postEvent(EV_DESIGN_IMPORTED);
     return true;
 }

@@ -3,10 +3,15 @@
 
 #include "database/stromel/numbers.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace torvane::inline stromel {
+
+namespace store {
+struct Design;
+}
 
 /// How many designs may be open at once when the start-up does not say.
 inline constexpr int defaultDesignRoom = 8;
@@ -24,6 +29,21 @@ bool selectDesign(DesignHandle design);
 bool closeDesign();
 /// Makes the design as new, without a file name or modified marks. It keeps its handle and type.
 bool resetDesign();
+
+/// Empties the current design as `resetDesign` does, but keeps what it held until the scope ends, so that a
+/// replacement that fails can give the design back whole: its items, name and marks.
+class [[nodiscard]] KeptDesign : Pinned {
+public:
+    KeptDesign();
+    ~KeptDesign();
+    /// Puts the kept content back in place of whatever the design holds now; false when nothing was kept or the
+    /// design is no longer open. Either way the last error stays, since it tells why the replacement failed.
+    bool restore();
+
+private:
+    DesignHandle handle;
+    std::unique_ptr<store::Design> kept;
+};
 
 /// Makes a design current, if one is given, and the earlier one again when the scope ends. The last error is kept.
 class [[nodiscard]] DesignScope : Pinned {

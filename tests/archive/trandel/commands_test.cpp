@@ -2,6 +2,7 @@
 
 #include "archive/trandel/ids.hpp"
 #include "common/errors/errors.hpp"
+#include "shell/filbo/ids.hpp"
 #include "support/board/complete_design.hpp"
 #include "support/program/program.hpp"
 
@@ -90,7 +91,7 @@ TEST_F(Exchange, AFullDiscIsReported)
     chooseCommand(ID_EXPORT);
 }
 
-TEST_F(Exchange, AnArchiveOpensUnderTheNameOfADesignAndABrokenOneUnderNone)
+TEST_F(Exchange, AnArchiveOpensUnderTheNameOfADesignAndABrokenOneLeavesTheDesignAsItWas)
 {
     buildPair(Board{});
     const auto pins = circuit();
@@ -100,13 +101,19 @@ TEST_F(Exchange, AnArchiveOpensUnderTheNameOfADesignAndABrokenOneUnderNone)
     EXPECT_EQ(circuit(), pins);
     EXPECT_EQ(getDesignName(), pathOf("out.pcb"));
 
-    putDesignStatus({});
+    // Replacing the changed design, unsaved, by an archive that is cut short.
+    putDesignStatus({.modified = true});
+    const std::string caption = getCaption(GUIgetMainWindow());
     writeText("out.qpx", text.substr(0, text.size() / 2));
     answerImport(Answer::yes);
+    expectMessage(formatString(filbo::str::saveQuestion, pathOf("out.pcb")), Answer::no);
     expectDialog("ERROR_LIST");
     chooseCommand(ID_IMPORT);
-    EXPECT_EQ(getDesignName(), "");
-    EXPECT_EQ(countItems(ItemClass::Component), 0);
+    EXPECT_EQ(circuit(), pins);
+    EXPECT_EQ(getDesignName(), pathOf("out.pcb"));
+    EXPECT_TRUE(getDesignStatus().modified);
+    EXPECT_EQ(getCaption(GUIgetMainWindow()), caption);
+    EXPECT_EQ(checkInvariants(), "");
 }
 
 TEST_F(Exchange, OnlyFilesOfTheDesignsOwnTypeAreImported)

@@ -130,6 +130,23 @@ bool resetDesign()
     return true;
 }
 
+KeptDesign::KeptDesign() : handle(getDesignHandle())
+{
+    if (requireDesign())
+        kept = exchangeDesign(std::make_unique<Design>(design().type));
+}
+
+KeptDesign::~KeptDesign() = default;
+
+bool KeptDesign::restore()
+{
+    if (!kept || !isOpen(handle))
+        return false;
+    const DesignScope scope{handle};
+    exchangeDesign(std::move(kept));
+    return true;
+}
+
 DesignScope::DesignScope(DesignHandle design) : earlier(getDesignHandle())
 {
     if (isOpen(design))
