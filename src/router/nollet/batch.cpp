@@ -105,8 +105,8 @@ bool runBatch(const BatchFiles& files)
     if (abort == 0 && objection == 0)
         return true;
     const std::string& text = loadString(abort != 0 ? abort : objection);
-    constexpr std::size_t roomForEscapes = 12;
-    record(".err " + TOKquote(text.substr(0, maxTokenLength - roomForEscapes)));
+    // Cut after quoting, so that the token stays short enough to be read back however many escapes it needs.
+    record(".err " + TOKquote(text, maxTokenLength));
     std::fprintf(stderr, "%s\n", text.c_str());
     return false;
 }

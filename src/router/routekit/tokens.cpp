@@ -206,12 +206,12 @@ std::string TOKunquote(std::string_view quoted)
     return text;
 }
 
-std::string TOKquote(std::string_view text)
+std::string TOKquote(std::string_view text, std::size_t limit)
 {
     std::string quoted = "\"";
     for (const char character : text) {
         const std::string piece = escaped(character);
-        if (quoted.size() + piece.size() >= maxTextLength)
+        if (quoted.size() + piece.size() >= limit)
             break;
         quoted += piece;
     }

@@ -60,9 +60,11 @@ std::optional<std::string> TOKreadString(TokenStream& stream, Need need = Need::
 /// Any token as it stands.
 std::optional<std::string> TOKreadText(TokenStream& stream, Need need = Need::required);
 
-/// Both give at most `maxTextLength` characters.
+/// At most `maxTextLength` characters.
 std::string TOKunquote(std::string_view quoted);
-std::string TOKquote(std::string_view text);
+/// A token of at most so many characters, quotes and escapes included: the text is cut short before an escape that
+/// would not fit, never inside one.
+std::string TOKquote(std::string_view text, std::size_t limit = maxTextLength);
 
 // Writing
 

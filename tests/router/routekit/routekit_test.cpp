@@ -49,6 +49,31 @@ TEST(TokenStream, QuotesEveryByteAndBreaksLongLines)
     EXPECT_THAT(splitAt(written, '\n'), Each(SizeIs(Lt(maxLineLength))));
 }
 
+TEST(TokenStream, AQuotedTokenCutToALimitIsReadBackAsTheStartOfItsText)
+{
+    const std::string messages[] = {std::string(200, '"'), std::string(200, '\\'),
+                                    "Say \"\\\" \x01" + std::string(150, '"'), "A short \"one\""};
+    for (const std::string& message : messages) {
+        TokenStream out = TOKopen("status", "w");
+        TOKputText(out, ".err");
+        TOKputText(out, TOKquote(message, maxTokenLength));
+        TOKclose(out);
+        std::string token;
+        EXPECT_EQ(runTrapped([&] {
+                      TokenStream in = TOKopen("status", "r");
+                      EXPECT_TRUE(TOKaccept(in, ".err"));
+                      token = *TOKreadString(in);
+                  }),
+                  0)
+            << message;
+        const std::string text = TOKunquote(token);
+        EXPECT_THAT(message, StartsWith(text));
+        // Cut only where the next escape would not fit.
+        constexpr std::size_t longestEscape = 4;
+        EXPECT_TRUE(text == message || token.size() + longestEscape > maxTokenLength) << token;
+    }
+}
+
 TEST(Allocator, KeepsAlignedBlocksApartUnderRandomUse)
 {
     std::mt19937 random{1};
