@@ -8,6 +8,8 @@ namespace {
 /// A grid that is finer than this many pixels is not dotted.
 constexpr int finestGrid = 6;
 constexpr int wholeClass = INT32_MAX;
+/// What the selection is drawn of.
+constexpr Flags selectedParts = EnumFlag::SubItems | EnumFlag::Attributes | EnumFlag::OwnedPieces;
 
 /// The records are reused from item to item.
 struct Walk {
@@ -233,7 +235,21 @@ void drawSelectedItems(Easel& easel, Callback<bool()> goOn)
         }
         return goOn();
     };
-    enumSelection(drawOne, EnumFlag::SubItems | EnumFlag::Attributes | EnumFlag::OwnedPieces);
+    enumSelection(drawOne, selectedParts);
+}
+
+DsRect selectionBounds()
+{
+    DsRect bounds = emptyRect;
+    SegmentBuffer record;
+    enumSelection(
+        [&](const ItemRef& ref) {
+            if (getDsItem(ref, record))
+                addRectToRect(getBounds(record), bounds);
+            return true;
+        },
+        selectedParts);
+    return bounds;
 }
 
 } // namespace torvane::vistrel

@@ -132,5 +132,7 @@ bool isEditingSymbol();
 void drawGridDots(const Easel& easel);
 void drawAllClasses(Easel& easel, Callback<bool()> goOn);
 void drawSelectedItems(Easel& easel, Callback<bool()> goOn);
+/// Where the selected items lie; `emptyRect` when nothing is selected.
+DsRect selectionBounds();
 
 } // namespace torvane::vistrel

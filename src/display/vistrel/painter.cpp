@@ -107,8 +107,13 @@ void repaint(Callback<void(Window, DeviceContext)> work)
 void repaintSelection(Flags mode)
 {
     repaint([&](Window window, DeviceContext context) {
-        if (isAnythingSelected())
-            drawPicture(window, context, mode);
+        if (!isAnythingSelected())
+            return;
+        drawPicture(window, context, mode);
+        // Drawn over everything, items in their own colours cover what lies over them; the paint of their place,
+        // which comes once they are deselected, builds it up again in its order.
+        if (hasFlag(mode, DrawMode::OwnColours))
+            setupPaintRect(selectionBounds());
     });
 }
 

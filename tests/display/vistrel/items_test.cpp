@@ -2,6 +2,8 @@
 
 #include "picture_test.hpp"
 
+#include "platform/cliven/cliven.hpp"
+
 namespace torvane::test {
 namespace {
 
@@ -182,6 +184,40 @@ TEST_F(Items, TheSelectionAndHighlightedNetsHaveTheirOwnColours)
     setItemDynamic(ItemClass::Component, component, true);
     freshPicture();
     EXPECT_FALSE(inked(at(100, 200)));
+}
+
+TEST_F(Items, DeselectingLeavesThePictureOfAFreshPaint)
+{
+    // Copper under the component and a track over its pins, as on a board with a pour.
+    board.copper(board.top, box(-300, -300, 400, 300));
+    const Handle component = board.component("R1", at(0, 0));
+    board.route("A", board.top, {at(-200, 0), at(300, 0)});
+    look(at(50, 0), 8);
+    setItemSelection(refTo(ItemClass::Component, component), true);
+    vistrel::drawSelection();
+    settle();
+    vistrel::drawSelection(true);
+    deselectAll();
+    settle();
+    const Pixels deselected = pictureOf();
+    EXPECT_EQ(deselected, freshPicture());
+
+    openFile(getProgramPath() + "samples/sample.pcb");
+    prepareDesign();
+    for (const char* name : {"C1", "U1"}) {
+        const Handle part = findSymbolItem(ItemClass::Component, none, name);
+        const DsRect outline = getItemBounds(ItemClass::Board, nextItem(ItemClass::Board, none));
+        look(centreOfRect(outline), 3);
+        Symbol placed;
+        ASSERT_TRUE(getSymbolPlacement(ItemClass::Component, part, placed));
+        click(placed.position);
+        ASSERT_TRUE(isItemSelected(refTo(ItemClass::Component, part))) << name;
+        click({outline.xmin - 100_thou, outline.ymin - 100_thou});
+        ASSERT_FALSE(isAnythingSelected());
+        settle();
+        const Pixels shown = pictureOf();
+        EXPECT_EQ(shown, freshPicture()) << name;
+    }
 }
 
 TEST_F(Items, AComponentBeingEditedShowsPinNumbersAndOrigins)
