@@ -10,7 +10,8 @@
 namespace torvane::ruvex {
 namespace {
 
-/// Copper that stands for several layers is filled on each of them, but is called isolated only once.
+/// Copper that stands for several layers is filled on each of them, but only copper of the layer itself is called
+/// isolated.
 bool isIsolated(const Run& run, const NetCopper& copper)
 {
     return copper.type == ItemClass::CopperShape && copper.net < 0 && copper.shape.layer == run.layer;
