@@ -3,6 +3,7 @@
 #include "dialog_window.hpp"
 
 #include <QtWidgets>
+#include <deque>
 
 namespace torvane::inline gui::qt {
 namespace {
@@ -37,40 +38,73 @@ bool wantsMnemonic(const Control& control)
 /// Who holds each letter; null when a template has given it out.
 using Letters = QHash<QChar, Caption*>;
 
+/// Gives the caption the letter at `at`, unless another holds it or it is no letter.
+bool takeLetterAt(Caption& caption, Letters& letters, int at)
+{
+    const QChar letter = caption.text[at].toLower();
+    if (!letter.isLetterOrNumber() || letters.contains(letter))
+        return false;
+    letters.insert(letter, &caption);
+    caption.mnemonic = at;
+    return true;
+}
+
 bool takeFreeLetter(Caption& caption, Letters& letters, bool initialsOnly)
 {
     for (int at = 0; at < caption.text.size(); ++at) {
-        const QChar letter = caption.text[at].toLower();
         const bool initial = at == 0 || caption.text[at - 1].isSpace();
-        if (letter.isLetterOrNumber() && (initial || !initialsOnly) && !letters.contains(letter)) {
-            letters.insert(letter, &caption);
-            caption.mnemonic = at;
+        if ((initial || !initialsOnly) && takeLetterAt(caption, letters, at))
             return true;
-        }
     }
     return false;
 }
 
-/// Takes a free letter, or else one whose holder can move to another.
-bool takeAnyLetter(Caption& caption, Letters& letters, QSet<QChar>& tried)
+/// Takes a free letter, or else one whose holder can move to another letter of its own, and so on along the shortest
+/// such chain, so that as few controls as can be move.
+bool takeLetterByMoving(Caption& caption, Letters& letters)
 {
-    if (takeFreeLetter(caption, letters, false))
-        return true;
-    for (int at = 0; at < caption.text.size(); ++at) {
-        const QChar letter = caption.text[at].toLower();
-        Caption* holder = letters.value(letter);
-        if (!holder || holder == &caption || tried.contains(letter))
-            continue;
-        tried.insert(letter);
-        if (takeAnyLetter(*holder, letters, tried)) {
-            letters.insert(letter, &caption);
-            caption.mnemonic = at;
-            return true;
+    struct Step {
+        Caption* wanter = nullptr; ///< Who takes the letter that the holder gives up,
+        int at = none;             ///< found here in the wanter's text.
+    };
+    QHash<Caption*, Step> reached{{&caption, {}}};
+    std::deque<Caption*> waiting{&caption};
+    while (!waiting.empty()) {
+        Caption* mover = waiting.front();
+        waiting.pop_front();
+        for (int at = 0; at < mover->text.size(); ++at) {
+            const QChar letter = mover->text[at].toLower();
+            if (!letter.isLetterOrNumber())
+                continue;
+            if (!letters.contains(letter)) {
+                for (Step step{mover, at}; step.wanter; step = reached.value(step.wanter)) {
+                    letters.insert(step.wanter->text[step.at].toLower(), step.wanter);
+                    step.wanter->mnemonic = step.at;
+                }
+                return true;
+            }
+            if (Caption* holder = letters.value(letter); holder && !reached.contains(holder)) {
+                reached.insert(holder, {mover, at});
+                waiting.push_back(holder);
+            }
         }
     }
     return false;
 }
 
+/// A control keeps the letter that it had while its caption still has it, so that renaming one control moves no other.
+bool keepLetter(Caption& caption, Letters& letters)
+{
+    const QChar kept = caption.control->key;
+    if (kept.isNull())
+        return false;
+    const auto at = caption.text.toLower().indexOf(kept);
+    return at >= 0 && takeLetterAt(caption, letters, static_cast<int>(at));
+}
+
+/// The letters that the template marks are fixed. The others are given first to the first letter of a word, then to
+/// the first free letter, in the order the controls stand; where that leaves a control without a letter, others move
+/// along a chain of their own letters to make room, so every control gets one whenever distinct letters can be found.
 void chooseMnemonics(std::vector<Caption>& captions)
 {
     Letters letters;
@@ -78,12 +112,23 @@ void chooseMnemonics(std::vector<Caption>& captions)
         if (caption.mnemonic != none && caption.control->kind != Kind::group)
             letters.insert(caption.text[caption.mnemonic].toLower(), nullptr);
     const auto lacksOne = [](const Caption& each) { return each.mnemonic == none && wantsMnemonic(*each.control); };
+    std::vector<Caption*> chosen;
     for (Caption& caption : captions)
         if (lacksOne(caption))
-            takeFreeLetter(caption, letters, true);
+            chosen.push_back(&caption);
+    for (Caption* caption : chosen)
+        keepLetter(*caption, letters);
+    for (Caption* caption : chosen)
+        if (caption->mnemonic == none)
+            takeFreeLetter(*caption, letters, true);
+    for (Caption* caption : chosen)
+        if (caption->mnemonic == none)
+            takeLetterByMoving(*caption, letters);
     for (Caption& caption : captions)
-        if (QSet<QChar> tried; lacksOne(caption))
-            takeAnyLetter(caption, letters, tried);
+        caption.control->key = QChar{};
+    for (Caption* caption : chosen)
+        if (caption->mnemonic != none)
+            caption->control->key = caption->text[caption->mnemonic].toLower();
 }
 
 void show(const Caption& caption)

@@ -67,6 +67,7 @@ struct Control {
     bool rewritten = false; ///< By the program.
     std::unique_ptr<ListContent> list;
     Control* buddy = nullptr; ///< What a label's mnemonic leads to.
+    QChar key;                ///< The letter that was chosen for its mnemonic last, kept by a new caption if it can.
 
     // Worked out by each layout
     bool present = true;
