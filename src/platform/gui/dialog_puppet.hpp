@@ -55,6 +55,9 @@ bool usePointer(Dialog dialog, ControlId area, Notice notice, Point pixel);
 
 /// A sentence for each control that overlaps another, is cut off or shares its number.
 std::vector<std::string> layoutFaults(Dialog dialog);
+/// A sentence for each captioned button or label that has the access key of another, or has none although a letter of
+/// its caption is nobody's key. OK and Cancel need none, having Enter and Esc.
+std::vector<std::string> accessKeyFaults(Dialog dialog);
 
 /// None, and empty, while the viewer is closed.
 Window helpViewer();

@@ -67,7 +67,17 @@ TEST_F(Captions, ControlsMoveAlongTheirOwnLettersToMakeRoomForOneThatWouldHaveNo
         {{"Obi", "Bo", "&Bx"}, {"Ob&i", "B&o", "&Bx"}},
     };
     for (const auto& [captions, shown] : cases)
-        inDialog(captions, [&](Dialog dialog) { EXPECT_EQ(shownCaptions(dialog, captions.size()), shown); });
+        inDialog(captions, [&](Dialog dialog) {
+            EXPECT_EQ(shownCaptions(dialog, captions.size()), shown);
+            EXPECT_THAT(puppet::accessKeyFaults(dialog), IsEmpty());
+        });
+}
+
+TEST_F(Captions, TwoMarksOfOneLetterAreAFault)
+{
+    inDialog({"&Add", "&Apply", "Close"}, [](Dialog dialog) {
+        EXPECT_THAT(puppet::accessKeyFaults(dialog), ElementsAre(HasSubstr("has the access key of")));
+    });
 }
 
 TEST_F(Captions, ARenamedControlTakesALetterThatLeavesTheOthersTheirs)

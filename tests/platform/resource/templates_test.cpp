@@ -21,6 +21,7 @@ TEST_F(Resources, EveryTemplateOpensWithItsControlsWholeAndApart)
         SCOPED_TRACE(name);
         expectDialog(name, [](DialogUser user) {
             EXPECT_THAT(puppet::layoutFaults(user.dialog), IsEmpty());
+            EXPECT_THAT(puppet::accessKeyFaults(user.dialog), IsEmpty());
             user.closeWindow();
         });
         EXPECT_EQ(runDialog(name, GUIgetMainWindow(), {.closed = [](Dialog dialog) { endDialog(dialog, 1); }}), 1);

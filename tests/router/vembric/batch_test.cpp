@@ -101,6 +101,7 @@ TEST_F(BatchRouter, EveryControlHasAnAccessKeyOfItsOwn)
         std::map<ControlId, std::string> strategyKeys;
         for (const ControlId strategy : strategies) {
             user.press(strategy);
+            EXPECT_THAT(puppet::accessKeyFaults(user.dialog), IsEmpty()) << user.text(run);
             std::map<std::string, ControlId> holders;
             for (const ControlId control : strategies) {
                 EXPECT_TRUE(holders.emplace(keyOf(control), control).second) << user.text(control);

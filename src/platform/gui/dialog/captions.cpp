@@ -92,7 +92,8 @@ bool takeLetterByMoving(Caption& caption, Letters& letters)
     return false;
 }
 
-/// A control keeps the letter that it had while its caption still has it, so that renaming one control moves no other.
+/// A control keeps the letter that it showed while its caption still has it, so that renaming one control moves no
+/// other.
 bool keepLetter(Caption& caption, Letters& letters)
 {
     const QChar kept = caption.control->key;
@@ -105,7 +106,7 @@ bool keepLetter(Caption& caption, Letters& letters)
 /// The letters that the template marks are fixed. The others are given first to the first letter of a word, then to
 /// the first free letter, in the order the controls stand; where that leaves a control without a letter, others move
 /// along a chain of their own letters to make room, so every control gets one whenever distinct letters can be found.
-void chooseMnemonics(std::vector<Caption>& captions)
+void chooseMnemonics(std::vector<Caption>& captions, bool keepMnemonics)
 {
     Letters letters;
     for (const Caption& caption : captions)
@@ -116,8 +117,9 @@ void chooseMnemonics(std::vector<Caption>& captions)
     for (Caption& caption : captions)
         if (lacksOne(caption))
             chosen.push_back(&caption);
-    for (Caption* caption : chosen)
-        keepLetter(*caption, letters);
+    if (keepMnemonics)
+        for (Caption* caption : chosen)
+            keepLetter(*caption, letters);
     for (Caption* caption : chosen)
         if (caption->mnemonic == none)
             takeFreeLetter(*caption, letters, true);
@@ -165,7 +167,7 @@ Control* buddyOf(Control& labelled)
 
 } // namespace
 
-void showCaptions(Control& root)
+void showCaptions(Control& root, bool keepMnemonics)
 {
     std::vector<Caption> captions;
     Control* markedText = nullptr;
@@ -188,7 +190,7 @@ void showCaptions(Control& root)
         }
     });
 
-    chooseMnemonics(captions);
+    chooseMnemonics(captions, keepMnemonics);
     std::ranges::for_each(captions, show);
 }
 

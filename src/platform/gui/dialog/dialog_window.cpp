@@ -221,7 +221,7 @@ void DialogWindow::arrange()
         return;
     const ValueScope acting{programIsActing, true};
     if (std::exchange(captionsChanged, false))
-        showCaptions(root);
+        showCaptions(root, isVisible());
     forEachControl(root, [](Control& each) {
         if (each.kind == Kind::combo)
             refreshCombo(each);

@@ -92,8 +92,9 @@ void showFieldText(Control& control);
 void showReadOnly(Control& control);
 /// Brings a combo's widget up to date with its rows.
 void refreshCombo(Control& control);
-/// Shows every caption, each with a mnemonic of its own where one is left.
-void showCaptions(Control& root);
+/// Shows every caption, each with a mnemonic of its own where one is left. Once the user has seen them, the controls
+/// keep the mnemonics that they have where their captions allow.
+void showCaptions(Control& root, bool keepMnemonics);
 
 /// Works out which controls are present, and how much room they want.
 void measure(Control& root);

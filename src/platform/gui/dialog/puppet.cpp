@@ -317,4 +317,42 @@ std::vector<std::string> layoutFaults(Dialog dialog)
     return faults;
 }
 
+std::vector<std::string> accessKeyFaults(Dialog dialog)
+{
+    auto* window = widgetAs<DialogWindow>(dialog);
+    if (!window)
+        return {"the dialog is not open"};
+    window->arrange();
+
+    std::vector<std::string> faults;
+    QHash<QChar, const Control*> holders;
+    std::vector<std::pair<const Control*, QString>> keyless;
+    forEachControl(window->root, [&](const Control& control) {
+        const auto* label = qobject_cast<const QLabel*>(control.widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(control.widget);
+        const bool wantsKey = label ? label->buddy() != nullptr
+                                    : button && !button->text().isEmpty() && takesFocus(control) &&
+                                          control.id != okButton && control.id != cancelButton;
+        if (!wantsKey)
+            return;
+        const QString text = label ? label->text() : button->text();
+        QChar key;
+        for (int at = 0; at + 1 < text.size(); ++at)
+            if (text[at] == '&' && text[++at] != '&')
+                key = text[at].toLower();
+        if (key.isNull())
+            keyless.emplace_back(&control, text.toLower());
+        else if (const Control* other = holders.value(key))
+            faults.push_back(describe(control) + " has the access key of " + describe(*other));
+        else
+            holders.insert(key, &control);
+    });
+    for (const auto& [control, text] : keyless)
+        if (const auto free = std::ranges::find_if(
+                text, [&](QChar letter) { return letter.isLetterOrNumber() && !holders.contains(letter); });
+            free != text.end())
+            faults.push_back(describe(*control) + " has no access key, though " + toBytes(QString{*free}) + " is free");
+    return faults;
+}
+
 } // namespace torvane::inline gui::puppet
