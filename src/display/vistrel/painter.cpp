@@ -110,8 +110,8 @@ void repaintSelection(Flags mode)
         if (!isAnythingSelected())
             return;
         drawPicture(window, context, mode);
-        // Drawn over everything, items in their own colours cover what lies over them; the paint of their place,
-        // which comes once they are deselected, builds it up again in its order.
+        // Drawn over everything, the items in their own colours cover what lies over them; their place is painted
+        // again once they are deselected.
         if (hasFlag(mode, DrawMode::OwnColours))
             setupPaintRect(selectionBounds());
     });

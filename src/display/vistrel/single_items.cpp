@@ -39,6 +39,20 @@ void strokeFrame(const Easel& easel, DsPoint corner, DsPoint opposite)
     drawRectangle(easel.context, toLogical(corner), toLogical(opposite));
 }
 
+/// Drawn over everything, an item in its own colours covers what lies over it; the paint of its place, which comes
+/// once it is deselected, builds that up again in its order.
+void paintUnderneath(const Easel& easel, DrawnItem item)
+{
+    if ((easel.mode & DrawMode::PenBits) != DrawMode::Draw || !easel.has(DrawMode::OwnColours))
+        return;
+    std::visit(
+        [](const auto* record) {
+            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(*record)>, PinNames>)
+                setupPaintRect(getBounds(*record));
+        },
+        item.record);
+}
+
 void drawSingle(DrawnItem item, Flags mode, DeviceContext context)
 {
     withEasel(mode, context, [&](Easel& easel) {
@@ -47,6 +61,7 @@ void drawSingle(DrawnItem item, Flags mode, DeviceContext context)
             strokeFrame(easel, lowCorner(bounds), highCorner(bounds));
         } else {
             drawItem(easel, item, partsToDraw(easel));
+            paintUnderneath(easel, item);
         }
     });
 }

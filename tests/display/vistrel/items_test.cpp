@@ -204,20 +204,25 @@ TEST_F(Items, DeselectingLeavesThePictureOfAFreshPaint)
 
     openFile(getProgramPath() + "samples/sample.pcb");
     prepareDesign();
-    for (const char* name : {"C1", "U1"}) {
-        const Handle part = findSymbolItem(ItemClass::Component, none, name);
-        const DsRect outline = getItemBounds(ItemClass::Board, nextItem(ItemClass::Board, none));
-        look(centreOfRect(outline), 3);
-        Symbol placed;
-        ASSERT_TRUE(getSymbolPlacement(ItemClass::Component, part, placed));
-        click(placed.position);
-        ASSERT_TRUE(isItemSelected(refTo(ItemClass::Component, part))) << name;
-        click({outline.xmin - 100_thou, outline.ymin - 100_thou});
-        ASSERT_FALSE(isAnythingSelected());
-        settle();
-        const Pixels shown = pictureOf();
-        EXPECT_EQ(shown, freshPicture()) << name;
-    }
+    const DsRect outline = getItemBounds(ItemClass::Board, nextItem(ItemClass::Board, none));
+    look(centreOfRect(outline), 3);
+    // Deselected by a click beside the board, or by a click with Shift on the component itself.
+    for (const bool toggled : {false, true})
+        for (const char* name : {"C1", "U1"}) {
+            const Handle part = findSymbolItem(ItemClass::Component, none, name);
+            Symbol placed;
+            ASSERT_TRUE(getSymbolPlacement(ItemClass::Component, part, placed));
+            click(placed.position);
+            ASSERT_TRUE(isItemSelected(refTo(ItemClass::Component, part))) << name;
+            if (toggled)
+                click(placed.position, withShift);
+            else
+                click({outline.xmin - 100_thou, outline.ymin - 100_thou});
+            ASSERT_FALSE(isAnythingSelected()) << name;
+            settle();
+            const Pixels shown = pictureOf();
+            EXPECT_EQ(shown, freshPicture()) << name << (toggled ? " toggled" : "");
+        }
 }
 
 TEST_F(Items, AComponentBeingEditedShowsPinNumbersAndOrigins)
