@@ -7,6 +7,8 @@
 #include "common/molvan/molvan.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
+#include <array>
+
 namespace torvane::fendal {
 namespace {
 
@@ -325,29 +327,25 @@ constexpr Row commonRows[] = {
     {drawing,  EV_PICTURE_PAINTED, nullptr,           redraw,           stay},
 };
 
-constexpr Row circleRows[] = {
-    {waiting,  EV_POINTER_PRESS,   prepareCircle,     nullptr,          drawing},
-    {waiting,  EV_DRAG_START,      prepareCircle,     nullptr,          drawing},
-    {drawing,  EV_POINTER_MOVE,    nullptr,           updateCircle,     stay},
-    {drawing,  EV_POINTER_PRESS,   hasShape,          finishCircle,     choosing},
-    {drawing,  EV_POINTER_PRESS,   hasNoShape,        finishCircle,     waiting},
-    {drawing,  EV_DRAG_END,        hasShape,          finishCircle,     choosing},
-    {drawing,  EV_DRAG_END,        hasNoShape,        finishCircle,     waiting},
-    {drawing,  EV_CANCEL,          hasShape,          cancelCircle,     choosing},
-    {drawing,  EV_CANCEL,          hasNoShape,        cancelCircle,     waiting},
-};
+// A circle and a rectangle are both drawn from one point to another, by two presses or by a drag.
+constexpr std::array<Row, 9> twoPointRows(EventRoutine prepare, EventRoutine update, EventRoutine finish,
+                                          EventRoutine cancel)
+{
+    return {{
+        {waiting,  EV_POINTER_PRESS,   prepare,           nullptr,          drawing},
+        {waiting,  EV_DRAG_START,      prepare,           nullptr,          drawing},
+        {drawing,  EV_POINTER_MOVE,    nullptr,           update,           stay},
+        {drawing,  EV_POINTER_PRESS,   hasShape,          finish,           choosing},
+        {drawing,  EV_POINTER_PRESS,   hasNoShape,        finish,           waiting},
+        {drawing,  EV_DRAG_END,        hasShape,          finish,           choosing},
+        {drawing,  EV_DRAG_END,        hasNoShape,        finish,           waiting},
+        {drawing,  EV_CANCEL,          hasShape,          cancel,           choosing},
+        {drawing,  EV_CANCEL,          hasNoShape,        cancel,           waiting},
+    }};
+}
 
-constexpr Row rectRows[] = {
-    {waiting,  EV_POINTER_PRESS,   prepareRect,       nullptr,          drawing},
-    {waiting,  EV_DRAG_START,      prepareRect,       nullptr,          drawing},
-    {drawing,  EV_POINTER_MOVE,    nullptr,           updateRect,       stay},
-    {drawing,  EV_POINTER_PRESS,   hasShape,          finishRect,       choosing},
-    {drawing,  EV_POINTER_PRESS,   hasNoShape,        finishRect,       waiting},
-    {drawing,  EV_DRAG_END,        hasShape,          finishRect,       choosing},
-    {drawing,  EV_DRAG_END,        hasNoShape,        finishRect,       waiting},
-    {drawing,  EV_CANCEL,          hasShape,          cancelRect,       choosing},
-    {drawing,  EV_CANCEL,          hasNoShape,        cancelRect,       waiting},
-};
+constexpr auto circleRows = twoPointRows(prepareCircle, updateCircle, finishCircle, cancelCircle);
+constexpr auto rectRows = twoPointRows(prepareRect, updateRect, finishRect, cancelRect);
 
 constexpr Row polygonRows[] = {
     {waiting,  EV_POINTER_PRESS,   preparePolygon,    nullptr,          drawing},
