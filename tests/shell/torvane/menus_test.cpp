@@ -1,6 +1,7 @@
 // Every entry of every menu, in each type of design: chosen and then cancelled wherever it asks, it must answer in some
 // way that the user can see, and leave the design sound.
 
+#include "common/errors/ids.hpp"
 #include "common/molvan/molvan.hpp"
 #include "display/vistrel/vistrel.hpp"
 #include "platform/cliven/cliven.hpp"
@@ -63,9 +64,10 @@ DsPoint offCentre()
     return point;
 }
 
-/// Cancels whatever a command asks, and counts what it asked.
+/// Cancels whatever a command asks, and counts what it asked and notes the messages it showed.
 struct CancellingUser {
     int asked = 0;
+    std::vector<std::string> shown;
     const ValueScope<decltype(puppet::hooks().dialogShown)> dialogs{
         puppet::hooks().dialogShown, [this](Dialog dialog, const std::string&) {
             ++asked;
@@ -75,8 +77,9 @@ struct CancellingUser {
             };
         }};
     const ValueScope<decltype(puppet::hooks().answerMessage)> messages{
-        puppet::hooks().answerMessage, [this](std::string_view, const std::vector<Answer>& offered) {
+        puppet::hooks().answerMessage, [this](std::string_view text, const std::vector<Answer>& offered) {
             ++asked;
+            shown.emplace_back(text);
             for (const Answer refusal : {Answer::cancel, Answer::no})
                 if (std::ranges::find(offered, refusal) != offered.end())
                     return refusal;
@@ -101,6 +104,9 @@ TEST_P(EveryMenuEntry, AnswersAndLeavesTheDesignSound)
     else
         startNewDesign(GetParam());
 
+    // A command whose code or dialog cannot be found answers too, but with a message that it is missing.
+    const std::vector<std::string> broken = {loadString(errorText::programIncomplete),
+                                             loadString(errorText::resourceNotFound)};
     const std::vector<EventId> commands = puppet::menuCommands();
     int tried = 0;
     for (const EventId command : commands) {
@@ -115,6 +121,7 @@ TEST_P(EveryMenuEntry, AnswersAndLeavesTheDesignSound)
         pressKey("Esc");
         settle();
         EXPECT_TRUE(answered) << entry << " did nothing that shows";
+        EXPECT_THAT(user.shown, Each(Not(AnyOfArray(broken)))) << entry;
         EXPECT_EQ(checkInvariants(), "") << "after " << entry;
         ASSERT_FALSE(hasProgramEnded()) << entry;
         ASSERT_EQ(getDesignType(), GetParam()) << entry << " left the design although it was cancelled";
