@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, WithAFullDisc,
                                 FullDiscCase{"Export", ID_EXPORT}, FullDiscCase{"ExportToRouter", ID_EXPORT_TO_ROUTER},
                                 FullDiscCase{"Artwork", ID_ARTWORK, 2}, FullDiscCase{"NcDrill", ID_NC_DRILL, 2},
                                 FullDiscCase{"BoardStatus", ID_BOARD_STATUS}, FullDiscCase{"PartsList", ID_PARTS_LIST},
-                                FullDiscCase{"ConnectionCheck", ID_CONNECTION_CHECK}),
+                                FullDiscCase{"ConnectionCheck", ID_CONNECTION_CHECK},
+                                FullDiscCase{"RenameByPosition", ID_RENAME_BY_POSITION},
+                                FullDiscCase{"DrillDrawing", ID_DRILL_DRAWING, 2},
+                                FullDiscCase{"CheckPlot", ID_CHECK_PLOT, 2}, FullDiscCase{"Print", ID_PRINT}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 } // namespace
