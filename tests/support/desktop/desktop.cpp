@@ -124,9 +124,11 @@ std::string Desktop::focus(std::string_view caption) const
     // may be, so it is simply made again until the window is there.
     const std::string search = tsprintfNT("xdotool search --onlyvisible --name '%s' 2>/dev/null", caption);
     std::optional<std::string> found;
-    EXPECT_TRUE(eventually([&] { return (found = outputIfSucceeded(search)) && !found->empty(); }, 60))
-        << "no window " << caption;
-    const std::string window = found.value_or("").substr(0, found.value_or("").find('\n'));
+    if (!eventually([&] { return (found = outputIfSucceeded(search)) && !found->empty(); })) {
+        ADD_FAILURE() << "no window " << caption;
+        return "";
+    }
+    const std::string window = found->substr(0, found->find('\n'));
     xdotool("windowfocus --sync " + window);
     return window;
 }
