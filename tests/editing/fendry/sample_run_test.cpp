@@ -1,5 +1,5 @@
 // A long random run on the sample board: every kind of gesture, tool and dialog on a real, routed design. The number
-// number of antics and the seed may be given as TORVANE_RANDOM_ANTICS and TORVANE_RANDOM_SEED, for the long runs that
+// of antics and the seed may be given as TORVANE_RANDOM_ANTICS and TORVANE_RANDOM_SEED, for the long runs that
 // are made under the sanitizers by hand.
 
 #include "fixture.hpp"
@@ -23,6 +23,20 @@ long fromEnvironment(const char* name, long otherwise)
     return value ? std::atol(value) : otherwise;
 }
 
+/// The gestures and dialogs of any design, and the commands that only a routed board gives work to.
+std::vector<Antic> boardAntics()
+{
+    std::vector<Antic> antics = dialogAntics();
+    antics.insert(antics.end(),
+                  {commandAntic("Unroute", ID_UNROUTE), commandAntic("Fix", ID_FIX), commandAntic("Unfix", ID_UNFIX),
+                   commandAntic("Swap", ID_SWAP), commandAntic("Reconnect", ID_RECONNECT),
+                   commandAntic("Highlight Nets", ID_HIGHLIGHT_NETS),
+                   commandAntic("Merge Connections", ID_MERGE_CONNECTIONS),
+                   commandAntic("Connection Length", ID_CONNECTION_LENGTH),
+                   commandAntic("Edge Connector", ID_ADD_EDGE_CONNECTOR)});
+    return antics;
+}
+
 class SampleBoardRun : public ProgramTest {
 protected:
     SampleBoardRun()
@@ -42,7 +56,9 @@ TEST_F(SampleBoardRun, KeepsTheDatabaseSound)
     const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
     const ValueScope anyMessage{puppet::hooks().answerMessage,
                                 [](auto, const auto& offered) { return offered.front(); }};
-    letLoose(monkey, dialogAntics(), static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS", usualAntics)));
+    const ValueScope noFile{puppet::hooks().chooseFiles,
+                            [](const FileRequest&) -> std::optional<FileChoice> { return std::nullopt; }};
+    letLoose(monkey, boardAntics(), static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS", usualAntics)));
 }
 
 } // namespace
