@@ -36,7 +36,7 @@ struct Sending : ProgramTest {
         putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("my plots/a.SPL", plot));
     }
 
-    /// The plotter is busy at first, and then always ready.
+    /// The plotter is busy at first, and then always ready. An empty answer is none.
     void listen(std::string question, std::string busy, std::string ready)
     {
         plotter = std::jthread{[=, this](std::stop_token stop) mutable {
@@ -44,7 +44,7 @@ struct Sending : ProgramTest {
                 const bool last = stop.stop_requested();
                 if (pollfd event{line, POLLIN}; poll(&event, 1, 20) > 0 && read(line, &byte, 1) == 1) {
                     received += byte;
-                    if (received.ends_with(question) && write(line, busy.data(), busy.size()) > 0)
+                    if (received.ends_with(question) && (busy.empty() || write(line, busy.data(), busy.size()) > 0))
                         busy = ready;
                 } else if (last) {
                     return;
@@ -114,6 +114,14 @@ TEST_F(Sending, TheSpoolerSpeaksToAHoustonPlotter)
     listen("%", "x", "\r");
     EXPECT_EQ(runSpooler({pathOf("short"), "com1:", "/hi", "-IN"}), SpoolResult::sent);
     EXPECT_EQ(heard(), "%%;:I 25 0,\r\n%H A ECN,\r\n%U");
+}
+
+TEST_F(Sending, TheSpoolerSendsThePlotThoughThePlotterMissedItsSetUp)
+{
+    writeText("short.SPL", "U");
+    listen("%", "", "\r");
+    EXPECT_EQ(runSpooler({pathOf("short"), "COM1:", "-HI", "-I5"}), SpoolResult::sent);
+    EXPECT_EQ(heard(), "%%U");
 }
 
 TEST_F(Sending, TheSpoolerSaysWhatWentWrong)
