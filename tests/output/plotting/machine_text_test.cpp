@@ -110,6 +110,26 @@ TEST_F(BackEnds, APenDrawsWideLinesAsRings)
     EXPECT_EQ(penPlot(line()), "H A ECN\nV 5,\nP1,\nU 0,0,\nD 102,0,\nP0,\nZ");
 }
 
+TEST_F(BackEnds, AHoustonPlotterIsToldTheStepThatItsNumbersCount)
+{
+    struct Case {
+        bool metric;
+        int multiplier, divisor;
+        std::string_view letter;
+    };
+    // The numbers are millimetres or thou times DIV over MUL; the other steps are taken as the usual ones.
+    constexpr Case cases[] = {{true, 1, 10, "M"}, {true, 1, 40, "N"}, {true, 40, 1, "M"},
+                              {false, 1, 1, "1"}, {false, 5, 1, "5"}, {false, 3, 1, "1"}};
+    pen.language = PlotterLanguage::Houston;
+    for (const auto& [metric, multiplier, divisor, letter] : cases) {
+        pen.metric = metric;
+        pen.multiplier = multiplier;
+        pen.divisor = divisor;
+        EXPECT_THAT(penPlot(line()), StartsWith(tsprintfNT("H A EC%s\n", std::string{letter}.c_str())))
+            << multiplier << ":" << divisor;
+    }
+}
+
 TEST_F(BackEnds, PensAreChosenByColourAndThenByWidth)
 {
     pen.pens = {{1, 8_thou}, {2, 14_thou}, {3, 10_thou, rgbWhite}};
