@@ -1,4 +1,5 @@
 // The back ends' output, byte for byte, for small drawings written by hand.
+#include "common/errors/errors.hpp"
 #include "output/lumvet/lumvet.hpp"
 #include "output/norvel/norvel.hpp"
 #include "output/penrik/penrik.hpp"
@@ -218,6 +219,7 @@ TEST_F(BackEnds, ManualToolChangeWritesAllFilesOrNone)
         idfWriteDrill({10000_thou, 0}, 50_thou);
     }));
     EXPECT_EQ(getLastError(), OutputError::coordinateTooLarge);
+    EXPECT_EQ(getLastErrorString(), "The operation failed with an unexpected error 75-4");
     EXPECT_THAT(listDirectory(".", "b*.spl"), IsEmpty());
     EXPECT_FALSE(norvel::ncDrillCheck("absent", "report", allFound));
 }
