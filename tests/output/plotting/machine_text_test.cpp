@@ -239,7 +239,10 @@ TEST_F(BackEnds, AFullDiscOrCancelLeavesNoFile)
     dxf.headerFile = "absent";
     draw(idfWriteDXFDevice, dxf, line());
     expectMessage(HasSubstr("header"));
-    EXPECT_EQ(outcome(pirvo::dxfBackEnd()), "error 2");
+    EXPECT_FALSE(pirvo::dxfBackEnd());
+    EXPECT_EQ(getLastError(), SystemError::fileNotFound);
+    // The run failed, but its file is ended as a drawing.
+    EXPECT_EQ(readText("out"), "   0  \nENDSEC\n   0  \nEOF\n");
 }
 
 TEST_F(BackEnds, ADxfReaderFindsTheArcsRingsAndTexts)
