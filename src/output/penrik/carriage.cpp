@@ -145,6 +145,7 @@ bool Carriage::fill(ShapePoints outline, Length spacing)
         if (!follow(piece))
             return false;
     }
+    // PM2 only closes the polygon that the plotter has been given; FP is what has it filled.
     polygonMode("PM2;\nFP;\n");
     return true;
 }

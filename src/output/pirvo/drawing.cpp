@@ -97,6 +97,7 @@ struct Draughtsman {
         };
         switch (pad.symbol) {
         case Annulus:
+            // The ring's line runs midway between the hole and the edge, so that its width fills exactly the copper.
             return dxf.polyline(circleOutline(pad.centre, (pad.size + pad.size2) / 4), (pad.size - pad.size2) / 2,
                                 colour);
         case Bullet: return bar(block::square, block::disc);
