@@ -19,6 +19,7 @@ struct GerberWriter {
 private:
     struct Axis {
         plotting::AxisWriter words;
+        /// Unknown at the start of each file, so that a file's first point is written whole, even at 0.
         std::optional<Length> last;
     };
 

@@ -14,24 +14,12 @@ using spooler::SpoolResult;
 
 SpoolResult spoolerResult = SpoolResult::sent;
 
-/// Empty for steps that the plotter does not have.
-std::string stepLetterOf(const PenPlotter& plotter)
-{
-    constexpr int coarseStepsPerMm = 10;
-    constexpr int fineStepsPerMm = 40;
-    constexpr int fineStepInThou = 1;
-    constexpr int coarseStepInThou = 5;
-    if (plotter.metric)
-        return plotter.divisor == coarseStepsPerMm ? "M" : plotter.divisor == fineStepsPerMm ? "N" : "";
-    return plotter.multiplier == fineStepInThou ? "1" : plotter.multiplier == coarseStepInThou ? "5" : "";
-}
-
 sernak::PlotterLink linkFor(PPselections& run)
 {
     sernak::PlotterLink link{run.port, Handshake::Photo, {}, plotterOf(run)->code};
     if (run.device == Device::PenPlotter) {
         link.handshake = run.penPlotter->language == PlotterLanguage::Hpgl ? Handshake::Hpgl : Handshake::Houston;
-        link.stepLetter = stepLetterOf(*run.penPlotter);
+        link.stepLetter = houstonStepLetter(*run.penPlotter);
     }
     return link;
 }

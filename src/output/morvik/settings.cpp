@@ -156,18 +156,25 @@ void carryRunKeys(bool saving, PPselections& run)
     keys.flag("Plated", run.plated, true);
 }
 
-Device deviceFor(RunType runType, bool plot)
+/// The device that the user chose for plots, or the printer for a print.
+Device chosenDevice(bool plot)
 {
-    if (runType == RunType::NcDrill)
-        return Device::NcDrill;
     const std::string key = plot ? getTorvaneProfileStringWithSection(runSection, "Device") : std::string{};
     Device device = Device::Printer;
     for (const Device named : {Device::PenPlotter, Device::PhotoPlotter, Device::Dxf})
         if (equalsIgnoringCase(key, sectionOf(named)))
             device = named;
-    if (runType == (device == Device::PhotoPlotter ? RunType::CheckPlot : RunType::OutputSpool))
-        return Device::PenPlotter;
     return device;
+}
+
+/// A check plot is drawn with pens, and a spool file goes to a plotter: the pen plotter stands in for the rest.
+Device deviceFor(RunType runType, Device chosen)
+{
+    if (runType == RunType::NcDrill)
+        return Device::NcDrill;
+    if (runType == (chosen == Device::PhotoPlotter ? RunType::CheckPlot : RunType::OutputSpool))
+        return Device::PenPlotter;
+    return chosen;
 }
 
 /// True when the chosen device had no description yet.
@@ -219,6 +226,7 @@ void loadDevice(PPselections& selections, Device device)
 {
     const CursorScope hourglass;
     selections.device = device;
+    selections.standIn = false;
     if (makeDescription(selections)) {
         carryDeviceKeys(false, selections);
         if (device == Device::Dxf)
@@ -242,13 +250,15 @@ void initPPselections(std::optional<PPselections>& selections, RunType runType, 
                                   .thermalRelief = usualGap};
     selections->runType = runType;
     selections->plot = plot;
-    loadDevice(*selections, deviceFor(runType, plot));
+    const Device chosen = chosenDevice(plot);
+    loadDevice(*selections, deviceFor(runType, chosen));
+    selections->standIn = runType != RunType::NcDrill && selections->device != chosen;
     carryRunKeys(false, *selections);
 }
 
 void saveSettings(PPselections& selections)
 {
-    if (selections.device != Device::NcDrill)
+    if (selections.device != Device::NcDrill && !selections.standIn)
         putTorvaneProfileStringWithSection(runSection, "Device", sectionOf(selections.device));
     carryDeviceKeys(true, selections);
     carryRunKeys(true, selections);

@@ -38,6 +38,7 @@ struct Tape {
     Run& run;
     MachineFile& out;
     const NcDrill& device = run.device;
+    /// Unknown at the start of each file, so that each tape of a tool change gives its first hole whole, even at 0.
     std::optional<DsPoint> lastHole;
 
     void endBlock() { out << device.endOfBlock; }

@@ -63,6 +63,7 @@ bool ncDrillCheck(const std::string& drawingFile, const std::string& reportFile,
     checkedJob.reset();
     idfSetFileName(drawingFile);
     DrillJob job;
+    // A drawing file that cannot be read fails the check, so that no run goes on to drill from it.
     if (!withDrawingFile([&] { return readJob(job); }) || !replaceFile(reportFile, reportOf(job)) ||
         !appendToPPreport(reportFile))
         return false;

@@ -19,15 +19,6 @@ constexpr Angle degree = 10;
 /// As the last plot left it.
 bool penIsUp = false;
 
-std::string_view houstonStepLetter(const PenPlotter& device)
-{
-    constexpr int fineStepsPerMm = 40;
-    constexpr int coarseStepInThou = 5;
-    if (device.metric)
-        return device.multiplier == fineStepsPerMm || device.divisor == fineStepsPerMm ? "N" : "M";
-    return device.multiplier == coarseStepInThou ? "5" : "1";
-}
-
 } // namespace
 
 const Language& Carriage::language() const
@@ -154,6 +145,7 @@ bool Carriage::fill(ShapePoints outline, Length spacing)
         if (!follow(piece))
             return false;
     }
+    // PM2 only closes the polygon that the plotter has been given; FP is what has it filled.
     polygonMode("PM2;\nFP;\n");
     return true;
 }

@@ -97,6 +97,7 @@ struct Draughtsman {
         };
         switch (pad.symbol) {
         case Annulus:
+            // The ring's line runs midway between the hole and the edge, so that its width fills exactly the copper.
             return dxf.polyline(circleOutline(pad.centre, (pad.size + pad.size2) / 4), (pad.size - pad.size2) / 2,
                                 colour);
         case Bullet: return bar(block::square, block::disc);
@@ -162,14 +163,8 @@ struct Draughtsman {
     }
 };
 
-bool copyHeader(MachineFile& out, const std::string& path, Dialog progress)
+bool copyHeader(MachineFile& out, File& header)
 {
-    File header = openTextFile(path, FileMode::read);
-    if (!header) {
-        const ErrorCode reason = getLastError();
-        displayError(progress, str::noHeader);
-        return fail(reason);
-    }
     for (std::string line; readTextFile(header, line);)
         out << line << "\n";
     return getLastError() == SystemError::endOfFile;
@@ -177,16 +172,25 @@ bool copyHeader(MachineFile& out, const std::string& path, Dialog progress)
 
 bool writeDxf(const DxfDevice& device, const Setup& setup, Dialog progress)
 {
-    return writeMachineFile(device.outputFile, CharacterCode::Ascii, [&](MachineFile& out) {
-        if (!copyHeader(out, device.headerFile, progress))
-            return false;
+    File header = openTextFile(device.headerFile, FileMode::read);
+    const ErrorCode missing = header ? SystemError::none : getLastError();
+    if (!header)
+        displayError(progress, str::noHeader);
+    // Without its header the run has failed, but its file is still ended as a drawing, so that no reader is left
+    // hanging in the middle of a section.
+    const bool written = writeMachineFile(device.outputFile, CharacterCode::Ascii, [&](MachineFile& out) {
         Draughtsman draughtsman{{out}, device, setup};
-        draughtsman.dxf.beginEntities();
-        if (!drawingPass<DxfDevice>(draughtsman))
-            return false;
+        if (header) {
+            if (!copyHeader(out, header))
+                return false;
+            draughtsman.dxf.beginEntities();
+            if (!drawingPass<DxfDevice>(draughtsman))
+                return false;
+        }
         draughtsman.dxf.endFile();
         return true;
     });
+    return written && (missing == SystemError::none || fail(missing));
 }
 
 } // namespace

@@ -80,7 +80,8 @@ void beginEntity(MachineFile& out, std::string_view name)
     writeGroup(out, Group::layer, entityLayer);
 }
 
-/// The tangent of a quarter of the sweep, negative when it is clockwise.
+/// The tangent of a quarter of the sweep, negative when it is clockwise. An arc of more than half a turn keeps its own
+/// sweep: taken the other way round, it would be drawn as the short arc between its ends.
 double bulgeOf(const DsArc& arc, bool half)
 {
     const double sign = arc.clockwise ? -1 : 1;

@@ -6,6 +6,8 @@ namespace torvane::sernak {
 namespace {
 
 constexpr std::string_view portsSection = "ports";
+/// A spool file goes in pieces of this size rather than line by line, so that it arrives unchanged whatever its line
+/// ends, and each piece fits the room that the plotter's handshake asks for.
 constexpr int pieceSize = 128;
 constexpr std::size_t longestAnswer = 16;
 /// What a port runs at when the profile does not say: baud, parity, data bits and stop bits.

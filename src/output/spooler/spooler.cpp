@@ -67,8 +67,9 @@ SpoolResult send(Dialog dialog, const std::string& path, sernak::PlotterLink& li
         setProgressBar(dialog, bar, static_cast<int>(sent * 100 / std::max(*size, sent)));
         return !isProcessDlgCancelled();
     };
-    return sernak::initialisePlotter(link) && sernak::sendToPlotter(link, file, showProgress) ? SpoolResult::sent
-                                                                                              : failure(dialog);
+    // A plotter that missed its set-up may still take the plot, so a failed set-up does not end the run.
+    sernak::initialisePlotter(link);
+    return sernak::sendToPlotter(link, file, showProgress) ? SpoolResult::sent : failure(dialog);
 }
 
 } // namespace

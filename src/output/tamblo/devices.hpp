@@ -60,6 +60,9 @@ struct PenPlotter : Plotter {
     bool operator==(const PenPlotter&) const = default;
 };
 
+/// The letter by which a Houston plotter is told the size of its steps, for its plot file and its port alike.
+std::string_view houstonStepLetter(const PenPlotter& plotter);
+
 enum class ApertureUse : std::int32_t { Draw = 0, Flash = 1, Both = 2 };
 
 struct Aperture {

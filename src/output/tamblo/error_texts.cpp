@@ -6,11 +6,11 @@
 namespace torvane::tamblo {
 namespace {
 
+// A coordinate too large for the device has no text of its own, and is shown by the general one with its numbers.
 constexpr ErrorRow errorTable[] = {
     {OutputError::cancelled, str::cancelled},
     {OutputError::unknownDeviceType, str::unknownDeviceType},
     {OutputError::wrongDeviceType, str::wrongDeviceType},
-    {OutputError::coordinateTooLarge, str::coordinateTooLarge},
 };
 
 int faultyLine = 0;

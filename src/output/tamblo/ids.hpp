@@ -13,7 +13,6 @@ enum : StringId {
     badLine = 75004,
     unknownDeviceType = 75005,
     wrongDeviceType = 75006,
-    coordinateTooLarge = 75007,
 };
 }
 

@@ -17,8 +17,6 @@ const Contribution contribution{[] {
         {str::badLine, "Line %d of the device description is wrong or out of order. Correct it and try again."},
         {str::unknownDeviceType, "The TYP line of the device description must say PEN, PHOTO, NCD or DXF."},
         {str::wrongDeviceType, "The file describes another kind of device than the one that is chosen."},
-        {str::coordinateTooLarge, "A coordinate has more digits than the device takes. Move the plot towards the "
-                                  "origin, or raise PRE in the device description."},
     });
 
     dialog("TAMBLO_PROGRESS", "Post Process",

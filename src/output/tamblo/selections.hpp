@@ -30,6 +30,8 @@ struct DrillLettering {
 
 struct PPselections {
     Device device = Device::Printer;
+    /// The device only stands in for the chosen one, which this kind of run cannot use; it is no choice to keep.
+    bool standIn = false;
     std::string deviceName; ///< Empty while no device is described.
     Flags output = 0;       ///< `OutputTo` bits.
     std::string port;

@@ -1,4 +1,5 @@
-// Texts as machines take them: character codes, coordinates, symbol names and drill letters.
+// Texts as machines take them: character codes, coordinates, symbol names, drill letters and plotter steps.
+#include "output/tamblo/devices.hpp"
 #include "output/tamblo/utilities.hpp"
 
 #include <algorithm>
@@ -140,6 +141,17 @@ char getDrillLetter(int index)
 {
     constexpr int capitals = 26;
     return static_cast<char>(index <= capitals ? '@' + index : 'a' + index - capitals - 1);
+}
+
+std::string_view houstonStepLetter(const PenPlotter& plotter)
+{
+    // A plot's numbers are its millimetres or thou times DIV over MUL: DIV counts the steps in a millimetre, and MUL
+    // the thou in a step. Steps of another size are taken as the plotter's usual ones, so that it is never refused.
+    constexpr int fineStepsPerMm = 40;
+    constexpr int coarseStepInThou = 5;
+    if (plotter.metric)
+        return plotter.divisor == fineStepsPerMm ? "N" : "M";
+    return plotter.multiplier == coarseStepInThou ? "5" : "1";
 }
 
 } // namespace torvane::tamblo

@@ -81,7 +81,7 @@ TEST_F(OutputDialogs, ABadDescriptionNamesItsLineAndBlocksTheRun)
     });
 }
 
-TEST_F(OutputDialogs, ACheckPlotTakesThePenPlotterAndCancelRestoresTheChoice)
+TEST_F(OutputDialogs, ACheckPlotBorrowsThePenPlotterAndCancelRestoresTheChoice)
 {
     within(ID_CHECK_PLOT, [](DialogUser main) {
         visit(main, common::setUp, "MORVIK_DEVICE_SETUP", [](DialogUser user) {
@@ -98,9 +98,19 @@ TEST_F(OutputDialogs, ACheckPlotTakesThePenPlotterAndCancelRestoresTheChoice)
         });
         EXPECT_EQ(main.text(common::deviceName), "HPGL");
     });
-    EXPECT_EQ(saved("Device"), "PenPlot");
     EXPECT_EQ(getTorvaneProfileStringWithSection("PenPlot", "Output"), "Port & File");
     EXPECT_EQ(getTorvaneProfileStringWithSection("PenPlot", "Port"), "COM2:");
+    // The pen plotter only stood in for the photo plotter, which stays the device of the next artwork.
+    EXPECT_EQ(saved("Device"), "PhotoPlot");
+    within(ID_ARTWORK, [](DialogUser main) { EXPECT_EQ(main.text(common::deviceName), "GERBER"); });
+    // Chosen by the user, it is the device from now on.
+    within(ID_CHECK_PLOT, [](DialogUser main) {
+        visit(main, common::setUp, "MORVIK_DEVICE_SETUP", [](DialogUser user) {
+            user.press(devices::penPlotter);
+            user.ok();
+        });
+    });
+    EXPECT_EQ(saved("Device"), "PenPlot");
 }
 
 TEST_F(OutputDialogs, OptionsAreCheckedAndSavedEvenAfterCancel)

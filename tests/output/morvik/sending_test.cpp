@@ -36,7 +36,7 @@ struct Sending : ProgramTest {
         putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("my plots/a.SPL", plot));
     }
 
-    /// The plotter is busy at first, and then always ready.
+    /// The plotter is busy at first, and then always ready. An empty answer is none.
     void listen(std::string question, std::string busy, std::string ready)
     {
         plotter = std::jthread{[=, this](std::stop_token stop) mutable {
@@ -44,7 +44,7 @@ struct Sending : ProgramTest {
                 const bool last = stop.stop_requested();
                 if (pollfd event{line, POLLIN}; poll(&event, 1, 20) > 0 && read(line, &byte, 1) == 1) {
                     received += byte;
-                    if (received.ends_with(question) && write(line, busy.data(), busy.size()) > 0)
+                    if (received.ends_with(question) && (busy.empty() || write(line, busy.data(), busy.size()) > 0))
                         busy = ready;
                 } else if (last) {
                     return;
@@ -59,9 +59,8 @@ struct Sending : ProgramTest {
         return received;
     }
 
-    void expectHpglSession()
+    static void sendSpoolFile()
     {
-        listen(query, "100\r", "1024\r");
         expectDialog("MORVIK_OUTPUT_SPOOL");
         bool done = false;
         perform([&] {
@@ -69,6 +68,12 @@ struct Sending : ProgramTest {
             done = true;
         });
         settleUntil([&] { return done; });
+    }
+
+    void expectHpglSession()
+    {
+        listen(query, "100\r", "1024\r");
+        sendSpoolFile();
         EXPECT_EQ(heard(), query + query + "\033.@;2:\033.N10:\033.M10:\r\n" + query + "IN;PA0,0;AP3;\r\n" + query +
                                plot.substr(0, 128) + query + plot.substr(128, 128) + query + plot.substr(256));
     }
@@ -114,6 +119,32 @@ TEST_F(Sending, TheSpoolerSpeaksToAHoustonPlotter)
     listen("%", "x", "\r");
     EXPECT_EQ(runSpooler({pathOf("short"), "com1:", "/hi", "-IN"}), SpoolResult::sent);
     EXPECT_EQ(heard(), "%%;:I 25 0,\r\n%H A ECN,\r\n%U");
+}
+
+TEST_F(Sending, AHoustonPlotterHearsTheStepOfItsPlotFileDirectlyAndThroughTheSpooler)
+{
+    // Numbers in millimetres over 40 are no steps that the plotter knows: it takes its usual ones, as the file says.
+    putTorvaneProfileStringWithSection("PenPlot", "File",
+                                       writeText("houston.usr", "PCB PEN\nFORMAT 2\nMAC HOUSTON\nTYP PEN\nCOD ASCII\n"
+                                                                "UNI METRIC\nFILEUNITS METRIC\nMUL 40\nDIV 1\n"
+                                                                "COO ABSOLUTE\nXLO 0\nYLO 0\nXHI 400\nYHI 275\n"
+                                                                "PEN 1\nHWF N\nHWA Y\n1 0 0 0 0.25\n"));
+    putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("short.SPL", "U"));
+    for (const int windowsNT : {1, 0}) {
+        putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);
+        received.clear();
+        listen("%", "\r", "\r");
+        sendSpoolFile();
+        EXPECT_EQ(heard(), "%;:I 25 0,\r\n%H A ECM,\r\n%U") << windowsNT;
+    }
+}
+
+TEST_F(Sending, TheSpoolerSendsThePlotThoughThePlotterMissedItsSetUp)
+{
+    writeText("short.SPL", "U");
+    listen("%", "", "\r");
+    EXPECT_EQ(runSpooler({pathOf("short"), "COM1:", "-HI", "-I5"}), SpoolResult::sent);
+    EXPECT_EQ(heard(), "%%U");
 }
 
 TEST_F(Sending, TheSpoolerSaysWhatWentWrong)

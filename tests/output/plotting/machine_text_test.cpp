@@ -1,4 +1,5 @@
 // The back ends' output, byte for byte, for small drawings written by hand.
+#include "common/errors/errors.hpp"
 #include "output/lumvet/lumvet.hpp"
 #include "output/norvel/norvel.hpp"
 #include "output/penrik/penrik.hpp"
@@ -110,6 +111,26 @@ TEST_F(BackEnds, APenDrawsWideLinesAsRings)
     EXPECT_EQ(penPlot(line()), "H A ECN\nV 5,\nP1,\nU 0,0,\nD 102,0,\nP0,\nZ");
 }
 
+TEST_F(BackEnds, AHoustonPlotterIsToldTheStepThatItsNumbersCount)
+{
+    struct Case {
+        bool metric;
+        int multiplier, divisor;
+        std::string_view letter;
+    };
+    // The numbers are millimetres or thou times DIV over MUL; the other steps are taken as the usual ones.
+    constexpr Case cases[] = {{true, 1, 10, "M"}, {true, 1, 40, "N"}, {true, 40, 1, "M"},
+                              {false, 1, 1, "1"}, {false, 5, 1, "5"}, {false, 3, 1, "1"}};
+    pen.language = PlotterLanguage::Houston;
+    for (const auto& [metric, multiplier, divisor, letter] : cases) {
+        pen.metric = metric;
+        pen.multiplier = multiplier;
+        pen.divisor = divisor;
+        EXPECT_THAT(penPlot(line()), StartsWith(tsprintfNT("H A EC%s\n", std::string{letter}.c_str())))
+            << multiplier << ":" << divisor;
+    }
+}
+
 TEST_F(BackEnds, PensAreChosenByColourAndThenByWidth)
 {
     pen.pens = {{1, 8_thou}, {2, 14_thou}, {3, 10_thou, rgbWhite}};
@@ -198,6 +219,7 @@ TEST_F(BackEnds, ManualToolChangeWritesAllFilesOrNone)
         idfWriteDrill({10000_thou, 0}, 50_thou);
     }));
     EXPECT_EQ(getLastError(), OutputError::coordinateTooLarge);
+    EXPECT_EQ(getLastErrorString(), "The operation failed with an unexpected error 75-4");
     EXPECT_THAT(listDirectory(".", "b*.spl"), IsEmpty());
     EXPECT_FALSE(norvel::ncDrillCheck("absent", "report", allFound));
 }
@@ -217,7 +239,10 @@ TEST_F(BackEnds, AFullDiscOrCancelLeavesNoFile)
     dxf.headerFile = "absent";
     draw(idfWriteDXFDevice, dxf, line());
     expectMessage(HasSubstr("header"));
-    EXPECT_EQ(outcome(pirvo::dxfBackEnd()), "error 2");
+    EXPECT_FALSE(pirvo::dxfBackEnd());
+    EXPECT_EQ(getLastError(), SystemError::fileNotFound);
+    // The run failed, but its file is ended as a drawing.
+    EXPECT_EQ(readText("out"), "   0  \nENDSEC\n   0  \nEOF\n");
 }
 
 TEST_F(BackEnds, ADxfReaderFindsTheArcsRingsAndTexts)
