@@ -3,6 +3,7 @@
 #include "obstacles.hpp"
 
 #include "geometry/mavrel/appearance.hpp"
+#include "geometry/mavrel/mavrel.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
 #include <algorithm>
@@ -80,13 +81,14 @@ void addCopper(Collector& collector)
     }
 }
 
-/// A pad, or its hole where that is larger or the pad is absent.
+/// A pad, and its hole where that is larger or the pad is not on the layer; the rule check sees the same.
 void addPad(Collector& collector, const PadCode& pad, bool isOnLayer, const DsRect& bounds, DsPoint centre,
             Length padClearance, Length holeClearance)
 {
-    if (isOnLayer && pad.width >= pad.drill && pad.width > 0)
+    const PadAndHole shown = padAndHoleShown(pad);
+    if (isOnLayer && shown.pad)
         addRect(collector, bounds, padClearance);
-    else if (pad.drill > 0)
+    if (pad.drill > 0 && (!isOnLayer || shown.hole))
         addRect(collector, rectAround(centre, pad.drill / 2), holeClearance);
 }
 
@@ -133,6 +135,7 @@ void addVias(Collector& collector)
     for (const Handle handle : collector.nearby(ItemClass::Via))
         if (getViaItem(handle, via) && viaOnLayer(via.layerPair, collector.layer) &&
             !collector.isOwnNet(getNodeNet({none, handle, ItemClass::Via})))
+            // The rule check measures copper from a via by the via spacing, so the larger of the two holds here.
             addPad(collector, getAssVia(via.viaCode, collector.layer), true, via.bounds, via.position,
                    std::max(collector.clearances.pad, collector.clearances.via), collector.clearances.via);
 }
@@ -183,9 +186,11 @@ Obstacles collectObstacles(const Shape& boundary, const NetContext& context)
     collector.obstacles.region =
         widened(getShapeBoundsWithWidth(boundary, 0), collector.clearances.route + collector.clearances.halfWidth);
 
-    // The rule check measures from the edge of the outline's line.
-    if (Shape board; getBoardItem(nextBoardItem(none), board))
-        addSegments(collector, board.points, collector.clearances.board, getAssLwid(board.code));
+    // The rule check measures from the outline's middle, whatever its line width.
+    Shape board;
+    for (const Handle handle : each(nextBoardItem))
+        if (getBoardItem(handle, board))
+            addSegments(collector, board.points, collector.clearances.board);
     addCopper(collector);
     addSymbols(collector, ItemClass::Component);
     addSymbols(collector, ItemClass::TestPoint);

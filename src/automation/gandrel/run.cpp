@@ -135,6 +135,8 @@ bool makePass(Run& run)
 
 void makePasses(Run& run)
 {
+    // Taken before the first reconnection, so that undoing the run gives back the user's own connections and not the
+    // tree that reconnection made of them.
     saveOriginalConsToFile(run);
     showStatus(run.dialog, str::reconnecting);
     recon::reconnectMarkedNets({.rewrite = true});

@@ -25,7 +25,8 @@ struct Kept {
     NetFilter filter;
 } kept;
 
-/// Those of the selected whole connections that are not fixed.
+/// The nets of the selected whole connections and routes that are not fixed. Routes are what merging works on, so they
+/// count here, where reconnection leaves them out.
 std::vector<Handle> selectedNets()
 {
     std::vector<Handle> nets;

@@ -65,10 +65,10 @@ void generateStacks(Run& run, const std::vector<PadStack>& stacks, ItemClass typ
         const std::optional<PadCode> pad = padOf(stack);
         if (!pad)
             continue;
-        const DrillAppearance appearance = drillAppears(*pad);
-        if (checksPads && pad->width > 0 && appearance.padCovers)
+        const PadAndHole shown = padAndHoleShown(*pad);
+        if (checksPads && shown.pad)
             padToItems(run, type, stack, *pad);
-        if (pad->drill > 0 && (checksHoles || appearance.drillShows)) {
+        if (pad->drill > 0 && (checksHoles || shown.hole)) {
             CheckingItem hole = roundItem(holeType, stack.net, pad->drill);
             hole.start = stack.position;
             addPointItem(run, hole);

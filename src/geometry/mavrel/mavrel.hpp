@@ -52,6 +52,16 @@ struct DrillAppearance {
 /// Compares a pad or via code's record for one layer with its hole. `acceptZero` lets a pad without width cover.
 DrillAppearance drillAppears(const PadCode& pad, bool acceptZero = false);
 
+/// What stands on a layer of a pad or via whose record for that layer this is: the pad, where it has a width and covers
+/// its hole, and the hole, where that is larger. A finger that reaches past its hole only in length has both.
+struct PadAndHole {
+    bool pad = false;
+    bool hole = false;
+
+    bool operator==(const PadAndHole&) const = default;
+};
+PadAndHole padAndHoleShown(const PadCode& pad);
+
 /// False for an end whose segment has no length, or is shorter than the pull-back; that end stays.
 struct RouteEndsFit {
     bool start = true;

@@ -75,6 +75,12 @@ DrillAppearance drillAppears(const PadCode& pad, bool acceptZero)
             .insideAnnulus = pad.shape == PadShape::Annulus && pad.drill < pad.firstLength};
 }
 
+PadAndHole padAndHoleShown(const PadCode& pad)
+{
+    const DrillAppearance appearance = drillAppears(pad);
+    return {.pad = pad.width > 0 && appearance.padCovers, .hole = pad.drill > 0 && appearance.drillShows};
+}
+
 RouteEndsFit offsetRoute(Connection& route)
 {
     std::vector<RoutePoint>& points = route.points;

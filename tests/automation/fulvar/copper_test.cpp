@@ -60,6 +60,30 @@ TEST_F(MaximiseCopper, FillsAnEmptyBoundaryAndNoLeavesNothing)
     EXPECT_EQ(sbPointsToRect(grow(at(500, 500)).points), rect(13, 13, 1987, 1487)) << "8 of spacing and half of 10";
 }
 
+TEST_F(MaximiseCopper, KeepsOffTheMiddleOfTheBoardOutline)
+{
+    ASSERT_TRUE(delBoardItem(nextBoardItem(none)));
+    Shape outline;
+    ASSERT_TRUE(getBoardItem(board.outline(rect(-200, -200, 1000, 1700)), outline));
+    outline.code = Board::lineWidthCode(40_thou);
+    ASSERT_TRUE(putBoardItem(outline));
+    drawBoundary(Answer::no);
+    EXPECT_EQ(sbPointsToRect(grow(at(500, 500)).points), rect(13, 13, 975, 1487))
+        << "20 of board spacing and half of 10 from the outline's middle, whatever its line";
+}
+
+TEST_F(MaximiseCopper, KeepsOffAFingerThatIsNarrowerThanItsHole)
+{
+    const Code finger = Board::padCode(
+        {.width = 20_thou, .shape = PadShape::Finger, .drill = 32_thou, .firstLength = 0, .secondLength = 300_thou});
+    board.component("F1", board.definition("F", {{.position = {}, .padCode = finger}}), at(1000, 750));
+    drawBoundary(Answer::no);
+    const Shape copper = grow(at(500, 500));
+    EXPECT_FALSE(pointInShape(at(1000, 750), copper)) << "the hole";
+    EXPECT_FALSE(pointInShape(at(1250, 750), copper)) << "the end of the finger";
+    EXPECT_THAT(violations(), Not(Contains(IsMarker(ErrorRule::PadToCop))));
+}
+
 TEST_F(MaximiseCopper, FlowsAroundOtherNetsAndJoinsItsOwn)
 {
     putAssSpc(SpacingCode::ViaCopper, PseudoLayer::All, {30_thou});

@@ -49,6 +49,25 @@ TEST(Drills, AppearByThePadsShape)
     EXPECT_TRUE(drillAppears({}, true).padCovers);
 }
 
+TEST(Drills, ShowThroughWherePadsDoNotCoverThem)
+{
+    struct Case {
+        PadCode pad;
+        PadAndHole shown;
+    };
+    const Case cases[] = {
+        {{.width = 30, .drill = 30}, {.pad = true}},
+        {{.width = 20, .drill = 30}, {.hole = true}},
+        {{.drill = 30}, {.hole = true}},
+        {{.width = 40}, {.pad = true}},
+        {{}, {}},
+        {{.shape = PadShape::Finger, .drill = 30, .firstLength = 40}, {.hole = true}},
+        {{.width = 20, .shape = PadShape::Finger, .drill = 30, .secondLength = 10}, {.pad = true, .hole = true}},
+    };
+    for (const auto& [pad, shown] : cases)
+        EXPECT_EQ(padAndHoleShown(pad), shown) << pad.width << " wide, " << pad.drill << " drill";
+}
+
 struct SmallBoard : Test {
     Layer top = none;
     Layer silk = none;
