@@ -69,7 +69,6 @@ void esetcount(long count);
 /// Lists the tracked blocks that are in use, each or summed by source.
 void eallocreport(std::FILE* file, bool eachBlock);
 
-
 template <class T>
 struct TaggedAllocator {
     using value_type = T;

@@ -241,7 +241,8 @@ std::string dipBoard(int components)
   (TECHNOLOGY (UNITS THOU) (UNITSPRECISION 1) (INTERLINEGAP 50) (BARLINEGAP 20)))
  (LIBRARY (SYMDEF DIP "DIP16" "" (PT 0 0))";
     for (int pin = 1; pin <= 16; ++pin)
-        text += tsprintfNT(" (PAD %d (PT %d %d) DOT THRU)", pin, pin <= 8 ? 0 : 300, 100 * (pin <= 8 ? pin - 1 : 16 - pin));
+        text +=
+            tsprintfNT(" (PAD %d (PT %d %d) DOT THRU)", pin, pin <= 8 ? 0 : 300, 100 * (pin <= 8 ? pin - 1 : 16 - pin));
     text += "))\n (LAYOUT\n";
     for (int index = 0; index < components; ++index)
         text += tsprintfNT("  (COMP U%d \"U%d\" NO_PART DIP (PT %d %d))\n", index, index + 1, 100 + index % 100 * 600,

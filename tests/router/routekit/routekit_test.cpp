@@ -1,9 +1,9 @@
 // Token streams, and the allocator and the tree under random use.
+#include "platform/memory/memory.hpp"
 #include "router/routekit/allocator.hpp"
 #include "router/routekit/pools.hpp"
 #include "router/routekit/tokens.hpp"
 #include "router/routekit/tree.hpp"
-#include "platform/memory/memory.hpp"
 #include "support/sandbox/sandbox.hpp"
 
 #include <cstring>
