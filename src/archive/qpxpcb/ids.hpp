@@ -18,5 +18,6 @@ enum : StringId {
     inTwoNets,
     definitionMissing,
     componentMissing,
+    tooLarge,
 };
 }

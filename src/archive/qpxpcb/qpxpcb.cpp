@@ -10,16 +10,20 @@ DesignHandle symdefDesign = none;
 
 std::string errorText(ErrorCode code)
 {
+    if (code == ReadError::tooLarge)
+        return formatString(str::tooLarge, vos::maxEntities);
     constexpr ErrorRow rows[] = {{ReadError::badArchive, str::badArchive}, {ReadError::cancelled, str::cancelled}};
     return scanErrorTable(rows, code);
 }
 
-/// False, with the last error set, when the reader or the form engine gave up.
+/// False, with the last error set, when the reader or the form engine gave up. A file that stopped the form engine at
+/// its limit is not damaged, and is not called so.
 bool attempt(Callback<void()> work)
 {
     registerErrorHandler(module, errorText);
     try {
-        return runTrapped(work) == 0 || fail(ReadError::badArchive);
+        const int abort = runTrapped(work);
+        return abort == 0 || fail(abort == qem::Message::formTooFull ? ReadError::tooLarge : ReadError::badArchive);
     } catch (const Refusal& refusal) {
         return fail(refusal.error);
     }

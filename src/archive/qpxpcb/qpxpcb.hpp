@@ -16,6 +16,7 @@ namespace ReadError {
 enum : ErrorCode {
     badArchive = moduleError(module, 1),
     cancelled = moduleError(module, 2), ///< Not to be shown.
+    tooLarge = moduleError(module, 3),  ///< A section of a sound file has more entries than a form can hold.
 };
 }
 

@@ -21,6 +21,7 @@ const templates::Contribution contribution{[] {
         {str::inTwoNets, "The archive connects a pin or copper area that already belongs to net %s."},
         {str::definitionMissing, "The archive needs the symbol definition \"%s\" but does not hold it. Export it again "
                                  "with its symbol definitions, or merge it into a design that has them."},
+        {str::tooLarge, "The archive is too large to be read: one of its sections has more than %d entries."},
         {str::componentMissing, "The archive connects to \"%s\", which the design does not have."},
     });
 }};

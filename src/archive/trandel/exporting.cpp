@@ -96,11 +96,11 @@ bool writeCurrentDesignArchive(const std::string& path, bool keepSymdefs)
     OXUinitBrowser();
     if (!keepSymdefs)
         filbo::tidySymdefs();
-    if (const DesignType type = getDesignType(); type == DesignType::Schematic || type == DesignType::Symbol) {
+    setLastError(SystemError::none);
+    const DesignType type = getDesignType();
+    const bool written = hasPcbArchive(type) && writeArchive(path);
+    if (type == DesignType::Schematic || type == DesignType::Symbol)
         displayError(GUIgetMainWindow(), str::formatNotAvailable);
-        return false;
-    }
-    const bool written = writeArchive(path);
     OXUbrowseErrorList(GUIgetMainWindow(), loadString(str::archiving));
     if (!written)
         reportAnyError();

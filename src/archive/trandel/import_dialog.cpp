@@ -83,17 +83,22 @@ bool isEarlierLayout(const std::string& path)
     return (file && keldds::isKELDLayout(file)) || fail(ImportError::notEarlierLayout);
 }
 
+/// The options change only when every field is accepted, so a refused one followed by Cancel leaves them as they were.
 bool takeOptions(Dialog dialog, bool forLibrary, ImportOptions& options)
 {
-    options.useMap = isChecked(dialog, importing::useMap);
-    options.mapFile = getText(dialog, importing::mapFile);
-    options.keepUnused = isChecked(dialog, importing::keepUnused);
+    ImportOptions taken = options;
+    taken.useMap = isChecked(dialog, importing::useMap);
+    taken.mapFile = getText(dialog, importing::mapFile);
+    taken.keepUnused = isChecked(dialog, importing::keepUnused);
     if (forLibrary) {
-        options.assignmentsFile = getText(dialog, importing::assignmentsFile);
-        if (!isEarlierLayout(options.assignmentsFile))
+        taken.assignmentsFile = getText(dialog, importing::assignmentsFile);
+        if (!isEarlierLayout(taken.assignmentsFile))
             return refuseField(dialog, importing::assignmentsFile);
     }
-    return !options.useMap || isFilePresent(options.mapFile) || refuseField(dialog, importing::mapFile);
+    if (taken.useMap && !isFilePresent(taken.mapFile))
+        return refuseField(dialog, importing::mapFile);
+    options = std::move(taken);
+    return true;
 }
 
 } // namespace

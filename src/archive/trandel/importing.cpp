@@ -60,7 +60,8 @@ bool mergeFile(std::string& path, DesignType type, ImportKind kind)
     return importEarlierLayout(path, kind, getDesignHandle(), Arrival::merging);
 }
 
-/// A failed import gives the design back as it was, even when the user chose not to save it.
+/// A failed import gives the design back as it was, even when the user chose not to save it: the user agreed to lose
+/// the design for the file's contents, not for a file that could not be read.
 bool replaceDesign(std::string& path, DesignType type, ImportKind kind)
 {
     if (!filbo::finishedWithCurrentDesign())
@@ -121,8 +122,8 @@ bool importDesign(EventRecord&)
     setLastError(SystemError::none);
     if (!askAndImport() && !isQuiet(getLastError()))
         reportLastError();
-    // A failed merge may have changed the design even so.
-    postEvent(EV_DESIGN_IMPORTED);
+    else
+        postEvent(EV_DESIGN_IMPORTED);
     return true;
 }
 

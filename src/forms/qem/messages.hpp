@@ -95,6 +95,7 @@ enum : StringId {
     endInString = 61317,
     identifierTooLong = 61318,
     badIdentifier = 61319,
+    formTooFull = 61320,
 };
 }
 

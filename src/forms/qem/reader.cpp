@@ -6,10 +6,14 @@
 namespace torvane::qem {
 namespace {
 
-/// Moves the pending entities from an index on into a form's list.
-void handOver(Reader& reader, std::size_t first, VosEntity form)
+/// Moves the pending entities from an index on into a form's list. A sound file can pass the store's limit on the
+/// entities of a form, so that is said in the reader's words, with the place, rather than as a failing store.
+void handOver(Reader& reader, std::size_t first, VosEntity form, int startLine)
 {
-    if (!vos::VOSformAddEntities(form, atEnd, std::span{reader.pending}.subspan(first)))
+    const auto entities = std::span{reader.pending}.subspan(first);
+    if (!vos::hasRoomFor(form, entities.size()) && !vos::isSlotFree(form))
+        giveUp(reader.scanner, Message::formTooFull, vos::VOSformGetPtrKeyword(form), startLine, vos::maxEntities);
+    if (!vos::VOSformAddEntities(form, atEnd, entities))
         throw ReadFailure{};
     reader.pending.resize(first);
 }
@@ -57,7 +61,7 @@ VosEntity readInto(Reader& reader, const QemDataModel& model, VosEntity into)
     for (const VosEntity entity : reader.pending)
         if (isForm(entity))
             vos::VOSformSetOwner(entity, into);
-    handOver(reader, 0, into);
+    handOver(reader, 0, into, 1);
     return !isForm(first) || QEMformDetach(model, first) ? first : VosEntity{};
 }
 
@@ -91,9 +95,9 @@ void openForm(Reader& reader, std::string_view keyword)
 
 void closeForm(Reader& reader)
 {
-    const std::size_t index = reader.open.back().index;
+    const auto [index, line] = reader.open.back();
     reader.open.pop_back();
-    handOver(reader, index + 1, reader.pending[index]);
+    handOver(reader, index + 1, reader.pending[index], line);
 }
 
 void readEntity(Reader& reader, Token token)

@@ -93,6 +93,8 @@ const Contribution contribution{[] {
         {endInString, "%sA string lacks its closing '\"': the file may be cut short."},
         {identifierTooLong, "%sAn identifier is longer than 253 characters."},
         {badIdentifier, "%s%s is not valid: it must be a letter or & and then letters, digits and _."},
+        {formTooFull, "%sThe %s section from line %d has more than %d entries, the most that one section can hold. "
+                      "The file is too large to be read."},
     });
 }};
 

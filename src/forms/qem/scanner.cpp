@@ -76,6 +76,7 @@ std::variant<std::int32_t, double> takeNumber(Scanner& scanner)
         std::int64_t value = 0;
         const auto status = std::from_chars(run.data(), run.data() + run.size(), value).ec;
         value = negative ? -value : value;
+        // Beyond 32 bits a whole number is refused, not wrapped round into another value that nobody wrote.
         if (status == std::errc::result_out_of_range || !std::in_range<std::int32_t>(value))
             giveUp(scanner, Message::badNumber);
         number = static_cast<std::int32_t>(value);
@@ -117,6 +118,7 @@ VosEntity readPoint(Scanner& scanner)
 VosEntity readString(Scanner& scanner)
 {
     const int firstLine = scanner.line;
+    // An overlong string is cut and its rest passed over, so that text is never read as forms that nobody wrote.
     const std::string_view spelled = takeString(scanner, Message::endInString);
     if (spelled.size() > vos::maxStringLength)
         reportAtLine(scanner, Message::stringTooLong, Severity::warning, firstLine);

@@ -49,6 +49,12 @@ bool isSlotFree(VosEntity form)
     return !livingRecord(form);
 }
 
+bool hasRoomFor(VosEntity form, std::size_t more)
+{
+    const FormRecord* record = livingRecord(form);
+    return record && more <= static_cast<std::size_t>(maxEntities) - record->entities.size();
+}
+
 VosEntity VOSformCreate(VosEntity owner, Key key)
 {
     if (!isGoodOwner(owner, "VOSformCreate"))
@@ -98,7 +104,7 @@ bool VOSformAddEntities(VosEntity form, Position position, std::span<const VosEn
         position = countOf(*record);
     if (position < 0 || position > countOf(*record))
         return badArgument("VOSformAddEntities", StoreError::badPosition);
-    if (record->entities.size() + entities.size() > maxEntities)
+    if (!hasRoomFor(form, entities.size()))
         return storeFailure("VOSformAddEntities", StoreError::tooManyEntities);
 
     auto& list = record->entities;

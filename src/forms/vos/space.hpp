@@ -45,6 +45,9 @@ struct NameIndex {
     Position covered = 0;
 };
 
+/// The tables are vectors and hash tables, which stay fast at any size; the key chains, entity pools and growth steps
+/// are laid out only when the binary file or the statistics ask for them. Handles, limits and codes are those of the
+/// chained tables all the same.
 struct Space {
     std::string name;
     std::deque<std::string> keywordStorage;

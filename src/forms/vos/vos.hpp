@@ -108,6 +108,8 @@ VosEntity VOSformGetOwner(VosEntity form);
 bool VOSformSetOwner(VosEntity form, VosEntity owner);
 /// Whether the handle names no living form; never reports.
 bool isSlotFree(VosEntity form);
+/// Whether a living form can take so many more entities without passing `maxEntities`; never reports.
+bool hasRoomFor(VosEntity form, std::size_t more);
 
 // Trees
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdio>
-#include <limits>
 #include <source_location>
 #include <vector>
 
@@ -12,9 +11,11 @@ namespace torvane::routekit {
 /// Aborts through the error trap with an `AbortReason`, and throws if no trap unwinds the work.
 [[noreturn]] void abortWork(int reason);
 
-// Size classes. A request that cannot be met, or is of 4 GB or so, gives null.
+// Size classes. Every block is preceded by a header word: the class of a cell, or the negated size of a block of its
+// own. A request that cannot be met gives null.
 
 void* poolAlloc(std::size_t bytes);
+/// Null also when the bytes are more than a header can hold.
 void* poolCalloc(std::size_t count, std::size_t size);
 /// Keeps the block when the size falls in its class; after a failure the old block stays.
 void* poolRealloc(void* block, std::size_t bytes);
@@ -25,6 +26,18 @@ constexpr std::size_t poolBlockSize()
 {
     return 2048;
 }
+/// The largest request that is sure of a block of its size; up to 4 GB the header could not be told from a class,
+/// and beyond, a request is taken as one of 4 bytes.
+constexpr std::size_t poolMostBytes = 0xFFFFFFF3;
+
+struct SizeClassCounts {
+    long blocks = 0;
+    long used = 0;
+    long free = 0;
+    std::size_t blockSize = 0; ///< 0 until the class is first refilled.
+};
+/// The cells of class 1 to 8, of 16 to 128 bytes with their header.
+SizeClassCounts poolClassCounts(int sizeClass);
 
 /// Called once before a request is tried again and given up.
 using NoMemoryHandler = void (*)();
@@ -56,13 +69,6 @@ void esetcount(long count);
 /// Lists the tracked blocks that are in use, each or summed by source.
 void eallocreport(std::FILE* file, bool eachBlock);
 
-/// The bytes of an array, or a number that no request is granted for when they overflow.
-constexpr std::size_t arrayBytes(std::size_t count, std::size_t size)
-{
-    constexpr std::size_t most = std::numeric_limits<std::size_t>::max();
-    return size != 0 && count > most / size ? most : count * size;
-}
-
 template <class T>
 struct TaggedAllocator {
     using value_type = T;
@@ -72,8 +78,10 @@ struct TaggedAllocator {
     TaggedAllocator(const TaggedAllocator<Other>&)
     {
     }
-    T* allocate(std::size_t count) { return static_cast<T*>(emalloc(arrayBytes(count, sizeof(T)))); }
+    T* allocate(std::size_t count) { return static_cast<T*>(emalloc(count * sizeof(T))); }
     void deallocate(T* block, std::size_t) { efree(block); }
+    /// A longer list is refused before its size is asked for.
+    std::size_t max_size() const { return poolMostBytes / sizeof(T); }
     bool operator==(const TaggedAllocator&) const = default;
 };
 

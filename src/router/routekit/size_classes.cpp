@@ -2,6 +2,7 @@
 #include "router/routekit/allocator.hpp"
 
 #include "common/oxu/oxu.hpp"
+#include "platform/memory/memory.hpp"
 
 #include <cstring>
 #include <stdexcept>
@@ -9,21 +10,23 @@
 namespace torvane::routekit {
 namespace {
 
-// A cell is a header and the bytes handed out. Cells start one header short of a step, so those bytes are aligned.
+// A cell is a header and the bytes handed out. Cells and blocks of their own start one header short of a step, so
+// those bytes are aligned.
 using Header = std::uint32_t;
 constexpr std::size_t step = 16;
-constexpr std::size_t classCount = 8;
-constexpr std::size_t tooLarge = 0x100000000 - sizeof(Header);
-/// The header of a block that is in no class; its size stands at the start of the step before it.
-constexpr Header separate = ~Header{};
+constexpr Header classCount = 8;
+constexpr std::size_t headerReach = 0x100000000 - sizeof(Header);
+/// What a request beyond the reach of a header is taken for.
+constexpr std::size_t stopGap = 4;
 
 struct SizeClass {
     std::byte* firstFree = nullptr;
     std::byte* blocks = nullptr;
+    SizeClassCounts counts;
 };
 
 struct {
-    SizeClass classes[classCount + 1];
+    SizeClass classes[classCount + 1]; ///< Class 0 is never used.
     NoMemoryHandler handler = nullptr;
     bool inHandler = false;
 } heap;
@@ -44,7 +47,13 @@ void poke(std::byte* at, T value)
 
 std::size_t classFor(std::size_t bytes)
 {
-    return (std::min(bytes, tooLarge) + sizeof(Header) + step - 1) / step;
+    return ((bytes < headerReach ? bytes : stopGap) + sizeof(Header) + step - 1) / step;
+}
+
+/// A block of its own holds its size and header, negated, so that no size can be read as a class.
+Header separateHeader(std::size_t bytes)
+{
+    return Header{0} - static_cast<Header>(bytes + sizeof(Header));
 }
 
 Header headerOf(const void* block)
@@ -55,35 +64,50 @@ Header headerOf(const void* block)
 void pushFree(SizeClass& sizeClass, std::byte* block)
 {
     poke(block, std::exchange(sizeClass.firstFree, block));
+    ++sizeClass.counts.free;
 }
 
 bool refill(Header index)
 {
-    auto* const block = static_cast<std::byte*>(std::malloc(poolBlockSize()));
+    SizeClass& sizeClass = heap.classes[index];
+    if (sizeClass.counts.blockSize == 0)
+        sizeClass.counts.blockSize = poolBlockSize();
+    auto* const block = static_cast<std::byte*>(mallocMem(sizeClass.counts.blockSize));
     if (!block)
         return false;
-    SizeClass& sizeClass = heap.classes[index];
     poke(block, std::exchange(sizeClass.blocks, block));
+    ++sizeClass.counts.blocks;
     const std::size_t cell = index * step;
-    for (std::size_t start = step - sizeof(Header); start + cell <= poolBlockSize(); start += cell) {
+    for (std::size_t start = step - sizeof(Header); start + cell <= sizeClass.counts.blockSize; start += cell) {
         poke(block + start, index);
         pushFree(sizeClass, block + start + sizeof(Header));
     }
     return true;
 }
 
+void* takeCell(Header index)
+{
+    SizeClass& sizeClass = heap.classes[index];
+    if (!sizeClass.firstFree && !refill(index))
+        return nullptr;
+    --sizeClass.counts.free;
+    ++sizeClass.counts.used;
+    return std::exchange(sizeClass.firstFree, peek<std::byte*>(sizeClass.firstFree));
+}
+
 void* tryAlloc(std::size_t bytes)
 {
-    if (const std::size_t index = classFor(bytes); index <= classCount) {
-        std::byte*& first = heap.classes[index].firstFree;
-        if (first || refill(static_cast<Header>(index)))
-            return std::exchange(first, peek<std::byte*>(first));
-    }
-    auto* const start = bytes < tooLarge ? static_cast<std::byte*>(std::malloc(step + bytes)) : nullptr;
+    if (const std::size_t index = classFor(bytes); index <= classCount)
+        if (void* const cell = takeCell(static_cast<Header>(index)))
+            return cell;
+    if (bytes >= headerReach)
+        bytes = stopGap;
+    else if (bytes > poolMostBytes)
+        return nullptr;
+    auto* const start = static_cast<std::byte*>(mallocMem(step + bytes));
     if (!start)
         return nullptr;
-    poke(start, bytes);
-    poke(start + step - sizeof(Header), separate);
+    poke(start + step - sizeof(Header), separateHeader(bytes));
     return start + step;
 }
 
@@ -107,7 +131,9 @@ void* poolAlloc(std::size_t bytes)
 
 void* poolCalloc(std::size_t count, std::size_t size)
 {
-    void* const block = poolAlloc(arrayBytes(count, size));
+    if (size != 0 && count > poolMostBytes / size)
+        return nullptr;
+    void* const block = poolAlloc(count * size);
     return block ? std::memset(block, 0, count * size) : nullptr;
 }
 
@@ -117,7 +143,7 @@ void* poolRealloc(void* block, std::size_t bytes)
         return block;
     void* const moved = poolAlloc(bytes);
     if (moved && block) {
-        std::memcpy(moved, block, std::min(bytes, poolUsableSize(block)));
+        std::memcpy(moved, block, std::min(poolUsableSize(moved), poolUsableSize(block)));
         poolFree(block);
     }
     return moved;
@@ -127,18 +153,26 @@ void poolFree(void* block)
 {
     if (!block)
         return;
-    if (const Header header = headerOf(block); header <= classCount)
-        pushFree(heap.classes[header], static_cast<std::byte*>(block));
-    else
-        std::free(static_cast<std::byte*>(block) - step);
+    if (const Header header = headerOf(block); header <= classCount) {
+        SizeClass& sizeClass = heap.classes[header];
+        --sizeClass.counts.used;
+        pushFree(sizeClass, static_cast<std::byte*>(block));
+    } else {
+        freeMem(static_cast<std::byte*>(block) - step);
+    }
 }
 
 std::size_t poolUsableSize(const void* block)
 {
     const Header header = headerOf(block);
-    if (header == separate)
-        return peek<std::size_t>(static_cast<const std::byte*>(block) - step);
-    return header >= 1 && header <= classCount ? header * step - sizeof(Header) : 0;
+    if (header == 0)
+        return 0;
+    return header <= classCount ? header * step - sizeof(Header) : (Header{0} - header) - sizeof(Header);
+}
+
+SizeClassCounts poolClassCounts(int sizeClass)
+{
+    return sizeClass >= 1 && sizeClass <= int{classCount} ? heap.classes[sizeClass].counts : SizeClassCounts{};
 }
 
 NoMemoryHandler poolSetNoMemoryHandler(NoMemoryHandler handler)

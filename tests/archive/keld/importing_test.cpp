@@ -105,6 +105,29 @@ TEST_F(EarlierFiles, ADamagedDumpIsReportedAndACancelIsNot)
     EXPECT_EQ(countItems(ItemClass::Component), 0);
 }
 
+TEST_F(EarlierFiles, OptionsRefusedAndThenCancelledAreNotKept)
+{
+    const std::string dump = writeSampleLayout();
+    open(dump, [] {
+        expectDialog("TRANDEL_IMPORT_QR4", [](DialogUser user) {
+            user.type(box::mapFile, pathOf("missing.pmp"));
+            user.check(box::useMap);
+            user.check(box::keepUnused);
+            expectMessage(getErrorString(SystemError::fileNotFound));
+            user.ok();
+            user.cancel();
+        });
+    });
+    open(dump, [] {
+        expectDialog("TRANDEL_IMPORT_QR4", [](DialogUser user) {
+            EXPECT_EQ(user.text(box::mapFile), "");
+            EXPECT_FALSE(user.checked(box::useMap));
+            EXPECT_FALSE(user.checked(box::keepUnused));
+            user.cancel();
+        });
+    });
+}
+
 TEST_F(EarlierFiles, InitialDataOpensAndMoreIsMergedByName)
 {
     open(writeText("new.qdi", R"(KELD INITIAL DATA

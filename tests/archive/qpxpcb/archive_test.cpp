@@ -3,6 +3,7 @@
 #include "archive/pcbqpx/pcbqpx.hpp"
 #include "archive/qpx/header.hpp"
 #include "archive/qpxpcb/qpxpcb.hpp"
+#include "common/errors/errors.hpp"
 #include "platform/modules/modules.hpp"
 #include "platform/time/time.hpp"
 #include "support/board/complete_design.hpp"
@@ -227,6 +228,47 @@ TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
         EXPECT_EQ(nextLayerItem(none), none);
         closeDesign();
     }
+}
+
+/// A board of DIPs in rows, with some seven two-pin nets between each and the next, all straight in its layout.
+std::string dipBoard(int components)
+{
+    std::string text = R"((TORVANEPCB
+ (HEADER (FORMAT LAYOUT 2 1) (JOBFILE "dips.pcb") (JOBTITLE "") (GENERATOR "By hand") (RESOLUTION (IMPERIAL))
+  (TIMESTAMP 2001 1 2 3 4 5))
+ (ASSIGNMENTS (LAYERDEFS (LAYER UP "Top" (ELEC 1)) (LAYER DOWN "Bottom" (ELEC 2)))
+  (CODEDEFS (PADCODE DOT "Dot" (ROUND 60)))
+  (TECHNOLOGY (UNITS THOU) (UNITSPRECISION 1) (INTERLINEGAP 50) (BARLINEGAP 20)))
+ (LIBRARY (SYMDEF DIP "DIP16" "" (PT 0 0))";
+    for (int pin = 1; pin <= 16; ++pin)
+        text +=
+            tsprintfNT(" (PAD %d (PT %d %d) DOT THRU)", pin, pin <= 8 ? 0 : 300, 100 * (pin <= 8 ? pin - 1 : 16 - pin));
+    text += "))\n (LAYOUT\n";
+    for (int index = 0; index < components; ++index)
+        text += tsprintfNT("  (COMP U%d \"U%d\" NO_PART DIP (PT %d %d))\n", index, index + 1, 100 + index % 100 * 600,
+                           100 + index / 100 * 900);
+    for (int index = 0, net = 0; index < components; ++index)
+        for (int pin = 1; pin <= (index % 10 == 0 ? 6 : 7); ++pin)
+            text += tsprintfNT("  (NET N%d (PIN A U%d %d) (PIN B U%d %d))\n", ++net, index, pin,
+                               (index + 1) % components, 17 - pin);
+    return text + " ))\n";
+}
+
+TEST_F(Archive, AnArchiveTooLargeForTheFormEngineIsNotCalledDamaged)
+{
+    // 8,000 DIPs with 55,200 nets fit in one layout; 10,000 with 69,000 do not.
+    ASSERT_TRUE(read(dipBoard(8000))) << messages;
+    EXPECT_EQ(countItems(ItemClass::Component), 8000);
+    EXPECT_EQ(countItems(ItemClass::Net), 55200);
+    closeDesign();
+
+    messages.clear();
+    EXPECT_FALSE(read(dipBoard(10000)));
+    EXPECT_EQ(getLastError(), qpxpcb::ReadError::tooLarge);
+    EXPECT_EQ(getErrorString(getLastError()),
+              "The archive is too large to be read: one of its sections has more than 65534 entries.");
+    EXPECT_THAT(messages, HasSubstr("The LAYOUT section from line 8 has more than 65534 entries"));
+    EXPECT_EQ(nextLayerItem(none), none);
 }
 
 TEST_F(Archive, AFailedWriteKeepsTheOldFile)

@@ -1,7 +1,9 @@
 // File > Export, File > Import and opening an archive, as a user does them.
 
 #include "archive/trandel/ids.hpp"
+#include "common/dyn/trandel.hpp"
 #include "common/errors/errors.hpp"
+#include "platform/drevak/drevak.hpp"
 #include "shell/filbo/ids.hpp"
 #include "support/board/complete_design.hpp"
 #include "support/program/program.hpp"
@@ -176,6 +178,48 @@ TEST_F(Exchange, MergingAddsItemsAndConnectsStubsByName)
     EXPECT_EQ(circuit(), pins);
     EXPECT_EQ(countItems(ItemClass::Component), 2);
     EXPECT_EQ(countItems(ItemClass::Text), 2);
+}
+
+TEST_F(Exchange, OnlyBoardsComponentsAndDocumentationSymbolsAreArchivedWithoutQuestions)
+{
+    const std::pair<DesignType, bool> cases[] = {{DesignType::Pcb, true},
+                                                 {DesignType::Component, true},
+                                                 {DesignType::DocSymbol, true},
+                                                 {DesignType::ComponentLibrary, false},
+                                                 {DesignType::DocSymbolLibrary, false}};
+    for (const auto& [type, archived] : cases) {
+        const ScratchDesign design{type};
+        const std::string path = pathOf("out.qpx");
+        deleteFile(path);
+        EXPECT_EQ(dynWriteCurrentDesignArchive(path, true), archived) << static_cast<int>(type);
+        EXPECT_EQ(isFilePresent(path), archived) << static_cast<int>(type);
+    }
+}
+
+TEST_F(Exchange, TheDisplayIsRefreshedAfterAnImportUnlessAFailureWasReported)
+{
+    static int refreshes = 0;
+    hookEvent(EV_DESIGN_IMPORTED, Window::any, [](EventRecord&) {
+        ++refreshes;
+        return false;
+    });
+    const auto imports = [](Callback<void()> expectRest) {
+        refreshes = 0;
+        expectRest();
+        chooseCommand(ID_IMPORT);
+        settle();
+        return refreshes;
+    };
+    EXPECT_EQ(imports([] { expectFileDialog({}); }), 1) << "a cancel";
+    EXPECT_EQ(imports([] {
+                  expectFileDialog({writeText("in.qpx", "(TORVANEPCB (HEADER (FORMAT COMPONENT 2")});
+                  expectMessage(str::otherDesignType);
+              }),
+              0);
+    buildPair(Board{});
+    exported();
+    putDesignStatus({});
+    EXPECT_EQ(imports([] { answerImport(Answer::yes); }), 1);
 }
 
 } // namespace

@@ -146,13 +146,19 @@ TEST_F(Text, ALongStringIsCutAndItsRestSkipped)
     EXPECT_THAT(output, ElementsAre(HasSubstr("starts on line 2")));
 }
 
-TEST_F(Text, AFormTooLongForTheStoreFails)
+TEST_F(Text, AFormTooLongForTheStoreIsNamedWithItsLimit)
 {
-    std::string text = "(A";
-    for (int count = 0; count <= vos::maxEntities; ++count)
+    std::string text = "\n(A";
+    for (int count = 0; count < vos::maxEntities; ++count)
         text += "(B)";
-    EXPECT_EQ(runTrapped([&] { QEMformRead(model, text + ")"); }), Message::readFailed);
-    EXPECT_THAT(output.front(), HasSubstr("Too many entities in form"));
+    const Root full = read(text + "\n)");
+    EXPECT_EQ(QEMformEntityCount(full), vos::maxEntities);
+    const int living = livingForms();
+
+    EXPECT_EQ(runTrapped([&] { QEMformRead(model, text + " 1\n)"); }), Message::formTooFull);
+    EXPECT_THAT(output, ElementsAre("Line No 3 - The A section from line 2 has more than 65534 entries, the most that "
+                                    "one section can hold. The file is too large to be read."));
+    EXPECT_EQ(livingForms(), living);
 }
 
 TEST_F(Text, ReadsIntoAFormAndHandsOverTheFirstEntity)
@@ -214,7 +220,7 @@ TEST_F(Text, EveryMessageHasItsText)
     const std::pair<int, int> stretches[] = {{2, 2},     {5, 16},    {20, 22},   {30, 30},   {40, 41},   {50, 52},
                                              {70, 71},   {80, 83},   {90, 91},   {100, 100}, {110, 111}, {120, 120},
                                              {130, 132}, {140, 140}, {146, 146}, {150, 153}, {160, 161}, {170, 180},
-                                             {190, 195}, {200, 200}, {300, 319}};
+                                             {190, 195}, {200, 200}, {300, 320}};
     for (const auto& [first, last] : stretches)
         for (int number = first; number <= last; ++number)
             EXPECT_NE(loadString(61000 + number), "") << number;

@@ -1,4 +1,5 @@
 // Token streams, and the allocator and the tree under random use.
+#include "platform/memory/memory.hpp"
 #include "router/routekit/allocator.hpp"
 #include "router/routekit/pools.hpp"
 #include "router/routekit/tokens.hpp"
@@ -102,11 +103,84 @@ TEST(Allocator, KeepsAlignedBlocksApartUnderRandomUse)
     esetcheck(0);
 }
 
-TEST(Allocator, RefusesHugeAndOverflowingRequests)
+std::int32_t headerOf(const void* block)
 {
-    EXPECT_EQ(poolAlloc(0xFFFFFFFC), nullptr);
+    std::int32_t header;
+    std::memcpy(&header, static_cast<const char*>(block) - sizeof header, sizeof header);
+    return header;
+}
+
+TEST(Allocator, HeadsEachBlockWithItsClassOrItsNegatedSize)
+{
+    struct Case {
+        std::size_t bytes;
+        std::int32_t header;
+        std::size_t usable;
+    };
+    constexpr std::size_t fourGigabytes = std::size_t{1} << 32;
+    const Case cases[] = {
+        {0, 1, 12},
+        {12, 1, 12},
+        {13, 2, 28},
+        {124, 8, 124},
+        {125, -129, 125},
+        {2044, -2048, 2044},
+        // Beyond what a header can hold, a request is taken as one of 4 bytes.
+        {fourGigabytes - 4, 1, 12},
+        {5 * fourGigabytes, 1, 12},
+    };
+    for (const auto& [bytes, header, usable] : cases) {
+        // A cell's class is refilled before it, once.
+        poolFree(poolAlloc(bytes));
+        const long blocks = memoryBlocksInUse();
+        void* const block = poolAlloc(bytes);
+        ASSERT_NE(block, nullptr) << bytes;
+        EXPECT_EQ(headerOf(block), header) << bytes;
+        EXPECT_EQ(poolUsableSize(block), usable) << bytes;
+        const long fromHeap = header < 0;
+        EXPECT_EQ(memoryBlocksInUse(), blocks + fromHeap) << bytes;
+        poolFree(block);
+        EXPECT_EQ(memoryBlocksInUse(), blocks) << bytes;
+    }
+}
+
+TEST(Allocator, RefusesWhatNoHeaderCanTellFromAClass)
+{
+    const NoMemoryHandler own = poolSetNoMemoryHandler(nullptr);
+    const Finally restore{[&] { poolSetNoMemoryHandler(own); }};
+    // Their negated sizes, with the header, would read as classes 8 down to 1.
+    for (std::size_t bytes = poolMostBytes + 1; bytes < 0xFFFFFFFC; ++bytes)
+        EXPECT_EQ(poolAlloc(bytes), nullptr) << bytes;
+    EXPECT_EQ(poolCalloc(1, 0xFFFFFFFC), nullptr);
     EXPECT_EQ(poolCalloc((std::size_t{1} << 63) + 1, 2), nullptr);
-    EXPECT_EQ(runTrapped([] { emalloc(~std::size_t{}); }), AbortCode::noMemory);
+    EXPECT_THROW(List<int>(std::size_t{1} << 31), std::length_error);
+}
+
+TEST(Allocator, RefillsAClassWithOneBlockOfTheHeapAndCountsItsCells)
+{
+    for (const auto& [sizeClass, cellsPerBlock] : {std::pair{1, 127}, {8, 15}}) {
+        const std::size_t bytes = sizeClass * 16 - 4;
+        const SizeClassCounts before = poolClassCounts(sizeClass);
+        const long heapBlocks = memoryBlocksInUse();
+        std::vector<void*> cells(before.free + 1);
+        for (void*& cell : cells)
+            cell = poolAlloc(bytes);
+        const SizeClassCounts after = poolClassCounts(sizeClass);
+        EXPECT_EQ(after.blocks, before.blocks + 1) << sizeClass;
+        EXPECT_EQ(after.used, before.used + before.free + 1) << sizeClass;
+        EXPECT_EQ(after.free, cellsPerBlock - 1) << sizeClass;
+        EXPECT_EQ(after.blockSize, poolBlockSize()) << sizeClass;
+        EXPECT_EQ(memoryBlocksInUse(), heapBlocks + 1) << sizeClass;
+        for (void* const cell : cells)
+            poolFree(cell);
+        EXPECT_EQ(poolClassCounts(sizeClass).used, before.used) << sizeClass;
+        EXPECT_EQ(poolClassCounts(sizeClass).free, before.free + cellsPerBlock) << sizeClass;
+    }
+}
+
+TEST(Allocator, AbortsWhenATaggedRequestCannotBeMet)
+{
+    EXPECT_EQ(runTrapped([] { emalloc(poolMostBytes + 1); }), AbortCode::noMemory);
 }
 
 TEST(ListCells, KeepTheirOrderAndFreeTheirItems)
