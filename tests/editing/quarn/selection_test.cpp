@@ -193,6 +193,13 @@ TEST_F(Selection, TheFrameToolZoomsOnceAndGivesWayToThePointer)
     EXPECT_FALSE(vistrel::isPointOnScreen(onR2));
     EXPECT_TRUE(isToolDown(ID_POINTER));
 
+    const ViewRecord zoomed = getDisCurrentView();
+    chooseCommand(ID_ZOOM_FRAME);
+    click(at(900, 900));
+    pressKey("Esc");
+    EXPECT_EQ(getDisCurrentView().centre, zoomed.centre);
+    EXPECT_TRUE(isToolDown(ID_POINTER));
+
     chooseCommand(ID_ZOOM_FRAME);
     click(at(900, 900));
     chooseCommand(ID_ROTATE);
