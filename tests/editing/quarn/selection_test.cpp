@@ -184,6 +184,11 @@ TEST_F(Selection, ThePickCirclesFollowThePointerAndLeaveNoTrace)
     EXPECT_EQ(pictureOf(), plain);
 }
 
+TEST_F(Selection, EveryRoutineOfTheEditModesIsLent)
+{
+    EXPECT_THAT(unlentRoutines(), IsEmpty());
+}
+
 TEST_F(Selection, TheFrameToolZoomsOnceAndGivesWayToThePointer)
 {
     chooseCommand(ID_ZOOM_FRAME);
