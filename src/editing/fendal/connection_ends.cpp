@@ -33,15 +33,21 @@ bool isArcSegmentPicked(const ItemRef& pick)
     return index < route.points.size() && isArcKind(kindOf(route.points[index]));
 }
 
-/// For a point inside the shape: the nearest grid point if that is inside too; from a grid column, the grid point
-/// one column to the left; otherwise the point itself.
+/// For a point inside the shape: the nearest grid point if that is inside too, else the first of its neighbours on
+/// the grid, to the left, right, below and above, that is; otherwise the point itself.
 DsPoint nudgeIntoShape(DsPoint point, const Shape& shape)
 {
     const DsPoint snapped = snapPointToGrid(point);
     if (pointInShape(snapped, shape))
         return snapped;
-    const DsPoint left = addGridStepToPoint(snapped, GridId::Working, GridDirection::Left);
-    return snapped.x == point.x && pointInShape(left, shape) ? left : point;
+    // Each try is made, also when the point is off the grid line that it walks from: ending the search at the point
+    // there, as a point inside the shape, would leave the later tries without a turn.
+    for (const GridDirection direction :
+         {GridDirection::Left, GridDirection::Right, GridDirection::Down, GridDirection::Up})
+        if (const DsPoint neighbour = addGridStepToPoint(snapped, GridId::Working, direction);
+            pointInShape(neighbour, shape))
+            return neighbour;
+    return point;
 }
 
 DsPoint snapToShapeOutline(DsPoint point, const ItemRef& pick)

@@ -182,6 +182,7 @@ bool commitAt(DsPoint pointer)
     const NodeRef finish = connection.end;
     if (!commitConnection(connection, tool.picks))
         return false;
+    // Joining the nets keeps whichever name the database keeps, so the name that the user chose is put on afterwards.
     if (!tool.chosenNetName.empty() && !putNetName(connection.net, tool.chosenNetName))
         reportLastError();
     tool.canContinue = finish.kind != ItemClass::Dangler;

@@ -159,6 +159,14 @@ bool symbolFitsKind(const KindTraits& traits, const SymdefName& name, bool fromL
     return !documents && std::ranges::none_of(kinds, isNamedFor);
 }
 
+bool holdsDefinitionsFor(const KindTraits& traits)
+{
+    for (const Handle symdef : each(nextSymdefItem))
+        if (symbolFitsKind(traits, nameOfSymdef(symdef), false))
+            return true;
+    return false;
+}
+
 ListModes loadListModes()
 {
     return {getTorvaneProfileInt(bySymbolKey, 1) > 0, getTorvaneProfileInt(fromDesignKey, 0) > 0,

@@ -15,6 +15,8 @@ using Kind = AddSymbolKind;
 
 constexpr double smallestScale = 0.1;
 constexpr double largestScale = 10;
+constexpr int longestOrientation = 8;
+constexpr int longestNumber = 20; ///< Of a coordinate or a scale.
 
 struct LastUse {
     Kind kind = Kind::Component;
@@ -165,6 +167,9 @@ void show(Dialog dialog, SymbolDialog& state)
     limitText(dialog, control::alternate, NameLimit::alternate);
     limitText(dialog, control::componentName, NameLimit::component);
     limitText(dialog, control::part, NameLimit::part);
+    limitText(dialog, control::orientation, longestOrientation);
+    for (const ControlId number : {control::x, control::y, control::scale})
+        limitText(dialog, number, longestNumber);
     setReadOnly(dialog, control::reference, hasFixedName);
     showControl(dialog, control::showAlternates, !hasFixedName);
     refreshLayerCombo(dialog, control::layer, getLayersForItemType(ItemClass::None, ItemClass::DocSymbol),
@@ -182,7 +187,12 @@ void show(Dialog dialog, SymbolDialog& state)
     setChecked(dialog, control::fixed, fields.fixed);
     setChecked(dialog, control::mirror, fields.mirrored);
     if (!fillSymbolList(dialog, state)) {
-        // Otherwise a missing library would lock the user out of the search options for good.
+        // The search options are reached only from here, so ending would keep the design's own definitions out of
+        // reach for as long as the library is missing. They are offered instead, when the design has any.
+        if (!holdsDefinitionsFor(state.traits)) {
+            endDialog(dialog, false);
+            return;
+        }
         state.modes.fromDesign = true;
         fillSymbolList(dialog, state);
     }

@@ -42,6 +42,8 @@ struct SymbolFields {
 KindTraits traitsOf(AddSymbolKind kind);
 /// Whether a definition of this name may be added as such a symbol.
 bool symbolFitsKind(const KindTraits& traits, const SymdefName& name, bool fromLibrary);
+/// Whether the design has a definition that may be added as such a symbol.
+bool holdsDefinitionsFor(const KindTraits& traits);
 
 /// What the list offers. It is kept in the profile.
 struct ListModes {

@@ -89,9 +89,7 @@ void deleteLabel(const ItemRef& ref)
 void vacate(const NodeRef& node)
 {
     // Routes that pass through a pin or terminal can stay, but a via is deleted to be rid of it.
-    tolvin::derouteNode(node, [&] { return !isFreeNode(node.kind); });
-    for (const Handle connection : each(nextItemConnection, node))
-        tolvin::unStitchRoute(node, connection);
+    tolvin::vacateNode(node, [&] { return !isFreeNode(node.kind); });
 }
 
 void deleteItem(const ItemRef& ref)

@@ -67,6 +67,8 @@ void zoomToBox()
     const CursorScope hourglass;
     if (const std::optional<DsRect> box = getFrameBox())
         vistrel::zoomToFrame(GUIgetActiveGraphicsWindow(), lowCorner(*box), highCorner(*box));
+    // Drawn or cancelled, the tool ends. Not so when another tool has ended the frame: going back to the pointer then
+    // would throw away the tool just chosen.
     if (frame.outcome != Outcome::interrupted)
         postEvent(EV_TOOL_FINISHED);
 }

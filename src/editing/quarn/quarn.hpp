@@ -14,37 +14,53 @@ Network loadTool(Window window, Registration declare, std::string_view name);
 
 // What the libraries above lend
 
-/// The routines of the edit modes. Each does nothing until it is lent.
+/// A routine that another library lends. Until then, calling it does nothing and answers false.
+template <class Signature>
+struct Lent;
+
+template <class Result, class... Args>
+struct Lent<Result(Args...)> {
+    Result (*routine)(Args...) = nullptr;
+
+    constexpr Lent() = default;
+    constexpr Lent(Result (*lent)(Args...)) : routine(lent) {} // NOLINT(google-explicit-constructor): lent by name
+    Result operator()(Args... args) const { return routine ? routine(args...) : Result(); }
+    explicit operator bool() const { return routine != nullptr; }
+};
+
+/// The routines of the edit modes.
 struct EditModes {
-    void (*initMoveSelectionTN)(Window) = [](Window) {};
-    void (*initStretchTdpTN)(Window) = [](Window) {};
-    void (*initRotateSelectionTN)(Window) = [](Window) {};
+    Lent<void(Window)> initMoveSelectionTN;
+    Lent<void(Window)> initStretchTdpTN;
+    Lent<void(Window)> initRotateSelectionTN;
 
     /// The argument of these three is the reference point. The event's id is the one that begins them.
-    EventRoutine beginMoveSelection = [](EventRecord&) { return false; };
-    EventRoutine beginStretchTeardrop = [](EventRecord&) { return false; };
-    EventRoutine beginRotateSelection = [](EventRecord&) { return false; };
+    Lent<bool(EventRecord&)> beginMoveSelection;
+    Lent<bool(EventRecord&)> beginStretchTeardrop;
+    Lent<bool(EventRecord&)> beginRotateSelection;
     /// True when the point is on a corner of the item, which it has then selected.
-    bool (*cornerPicked)(const ItemRef&, DsPoint) = [](const ItemRef&, DsPoint) { return false; };
-    bool (*isSingleTeardropSelected)() = [] { return false; };
+    Lent<bool(const ItemRef&, DsPoint)> cornerPicked;
+    Lent<bool()> isSingleTeardropSelected;
 
     /// Begins to edit the picked segment of an item of the design.
-    void (*prepareForSegEdit)(const ItemRef&, DsPoint) = [](const ItemRef&, DsPoint) {};
-    void (*updateSegEditPosition)(DsPoint) = [](DsPoint) {};
-    void (*addCornerInSegEdit)(DsPoint) = [](DsPoint) {};
-    void (*finishSegEdit)(DsPoint) = [](DsPoint) {};
-    void (*cancelSegEdit)() = [] {};
-    void (*redrawSegEdit)(DeviceContext) = [](DeviceContext) {};
-    void (*layerChgSegEdit)(Layer) = [](Layer) {};
-    void (*viaChgSegEdit)(Code) = [](Code) {};
-    void (*mirrorSegEdit)() = [] {};
-    void (*neckSegEdit)() = [] {};
-    EventRoutine unrouteSegEdit = [](EventRecord&) { return false; };
+    Lent<void(const ItemRef&, DsPoint)> prepareForSegEdit;
+    Lent<void(DsPoint)> updateSegEditPosition;
+    Lent<void(DsPoint)> addCornerInSegEdit;
+    Lent<void(DsPoint)> finishSegEdit;
+    Lent<void()> cancelSegEdit;
+    Lent<void(DeviceContext)> redrawSegEdit;
+    Lent<void(Layer)> layerChgSegEdit;
+    Lent<void(Code)> viaChgSegEdit;
+    Lent<void()> mirrorSegEdit;
+    Lent<void()> neckSegEdit;
+    Lent<bool(EventRecord&)> unrouteSegEdit;
 };
 /// Called before any window's tools are loaded.
 void setEditModes(const EditModes& modes);
 /// The add tools' `singleAddConnection`, which a double click on a pin, via or junction runs.
 void setConnectionStarter(EventRoutine singleAddConnection);
+/// The names of the routines that nothing has lent. Once the program has started, there are none.
+std::vector<std::string_view> unlentRoutines();
 
 // The tools. An initialiser loads its networks, stopped, for a graphics window.
 

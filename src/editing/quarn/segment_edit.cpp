@@ -39,7 +39,7 @@ void endEdit(Callback<void()> ending)
 
 void cancelEdit()
 {
-    endEdit(*editModes().cancelSegEdit);
+    endEdit(editModes().cancelSegEdit);
 }
 
 bool segEditPick(EventRecord& event)

@@ -35,6 +35,40 @@ void setConnectionStarter(EventRoutine singleAddConnection)
     lent.addConnection = singleAddConnection;
 }
 
+std::vector<std::string_view> unlentRoutines()
+{
+    const EditModes& modes = lent.editModes;
+    const std::pair<std::string_view, bool> routines[] = {
+        {"initMoveSelectionTN", bool(modes.initMoveSelectionTN)},
+        {"initStretchTdpTN", bool(modes.initStretchTdpTN)},
+        {"initRotateSelectionTN", bool(modes.initRotateSelectionTN)},
+        {"beginMoveSelection", bool(modes.beginMoveSelection)},
+        {"beginStretchTeardrop", bool(modes.beginStretchTeardrop)},
+        {"beginRotateSelection", bool(modes.beginRotateSelection)},
+        {"cornerPicked", bool(modes.cornerPicked)},
+        {"isSingleTeardropSelected", bool(modes.isSingleTeardropSelected)},
+        {"prepareForSegEdit", bool(modes.prepareForSegEdit)},
+        {"updateSegEditPosition", bool(modes.updateSegEditPosition)},
+        {"addCornerInSegEdit", bool(modes.addCornerInSegEdit)},
+        {"finishSegEdit", bool(modes.finishSegEdit)},
+        {"cancelSegEdit", bool(modes.cancelSegEdit)},
+        {"redrawSegEdit", bool(modes.redrawSegEdit)},
+        {"layerChgSegEdit", bool(modes.layerChgSegEdit)},
+        {"viaChgSegEdit", bool(modes.viaChgSegEdit)},
+        {"mirrorSegEdit", bool(modes.mirrorSegEdit)},
+        {"neckSegEdit", bool(modes.neckSegEdit)},
+        {"unrouteSegEdit", bool(modes.unrouteSegEdit)},
+        {"singleAddConnection", lent.addConnection != nullptr},
+    };
+    // Every routine of the edit modes is one pointer, so a routine added there and not here is caught.
+    static_assert(sizeof(routines) / sizeof(routines[0]) == sizeof(EditModes) / sizeof(Lent<void()>) + 1);
+    std::vector<std::string_view> unlent;
+    for (const auto& [name, given] : routines)
+        if (!given)
+            unlent.push_back(name);
+    return unlent;
+}
+
 bool singleAddConnection(EventRecord& event)
 {
     return lent.addConnection && lent.addConnection(event);

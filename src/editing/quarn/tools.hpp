@@ -12,7 +12,7 @@ namespace torvane::quarn {
 const EditModes& editModes();
 bool singleAddConnection(EventRecord& event);
 /// An action that hands its event to one of the edit modes.
-template <EventRoutine EditModes::*routine>
+template <Lent<bool(EventRecord&)> EditModes::*routine>
 bool handOver(EventRecord& event)
 {
     return (editModes().*routine)(event);

@@ -92,20 +92,11 @@ bool keepRoutesOfLostPins()
     return answer;
 }
 
-void releasePin(const NodeRef& pin)
-{
-    const int connections = tolvin::numberOfNodeConnections(pin).count;
-    if (connections > 1)
-        tolvin::derouteNode(pin, keepRoutesOfLostPins);
-    else if (connections == 1)
-        tolvin::unStitchRoute(pin, nextItemConnection(pin, none));
-}
-
 bool giveDefinition(const ItemRef& item, Handle symdef)
 {
     const Repainted repainted{item};
     for (int pin = getSymdefNumPins(symdef); pin < getSymbolNumPins(item.itemClass, item.handle); ++pin)
-        releasePin({item.handle, pin, item.itemClass});
+        tolvin::vacateNode({item.handle, pin, item.itemClass}, keepRoutesOfLostPins);
     auto symbol = recordOf<Symbol>(item);
     symbol.symdef = symdef;
     return putSymbolWithRoutes(symbol) && stored(delSymbolPinExceptions(item.itemClass, item.handle));

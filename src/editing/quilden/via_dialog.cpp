@@ -31,6 +31,7 @@ void note(ViaFields& fields, const ItemRef& item)
     fields.layerPair.note(via.layerPair);
     fields.position.note(via.position);
     fields.net.note(getNodeNet(nodeOf(item)));
+    // The layers that the routes span are taken over all the selected vias, since the pair chosen is given to each.
     if (const auto span = tolvin::findMinAndMaxLayers(nodeOf(item))) {
         const tolvin::LayerSpan others = fields.connected.value_or(*span);
         fields.connected = {std::min(span->lowest, others.lowest), std::max(span->highest, others.highest)};

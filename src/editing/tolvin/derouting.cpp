@@ -34,22 +34,32 @@ void unroute(Handle connection)
     putConItem(record);
 }
 
+/// What becomes of a connection that would only join again what its net already joins.
+enum class Duplicate {
+    stays, ///< It keeps its end at the node.
+    goes,  ///< It is deleted, as the node will be.
+};
+
 /// Hooks all but the node's first connection onto the far end of that one, unrouted, and gives the nodes that they
 /// lead to.
-std::vector<NodeRef> reconnectAllCons(const NodeRef& node, const ChangeNotice& changing = {})
+std::vector<NodeRef> reconnectAllCons(const NodeRef& node, Duplicate duplicate, const ChangeNotice& changing = {})
 {
     const std::vector<Handle> connections = connectionsAt(node);
     const NodeRef target = farNodeOf(connections.front(), node);
     std::vector<NodeRef> reached;
     for (const Handle connection : std::span{connections}.subspan(1)) {
-        reached.push_back(farNodeOf(connection, node));
         if (wouldDuplicate(connection, node, target)) {
-            dropConnection(connection, changing);
+            if (duplicate == Duplicate::goes) {
+                reached.push_back(farNodeOf(connection, node));
+                dropConnection(connection, changing);
+            }
             continue;
         }
+        reached.push_back(farNodeOf(connection, node));
         notify(changing, connection, ConnectionChange::Before);
         moveConnectionEnd(connection, node, target);
-        if (isConRouted(connection) && isDesignClassPcb()) // A wire of a schematic would lose its sheet.
+        // A wire of a schematic lies on its sheet by its layer, so unrouting it would take it off every sheet.
+        if (isConRouted(connection) && isDesignClassPcb())
             unroute(connection);
         repaintItem(ItemClass::Connection, connection);
         notify(changing, connection, ConnectionChange::After);
@@ -58,8 +68,8 @@ std::vector<NodeRef> reconnectAllCons(const NodeRef& node, const ChangeNotice& c
     return reached;
 }
 
-/// Leaves the node without connections, and adds the nodes that they led to to those to be tidied.
-void bypass(const NodeRef& node, std::vector<NodeRef>& untidy, const ChangeNotice& changing)
+/// Takes the node out of its connections' way, and adds the nodes that they led to to those to be tidied.
+void bypass(const NodeRef& node, Duplicate duplicate, std::vector<NodeRef>& untidy, const ChangeNotice& changing)
 {
     // A route that returns to the node leads nowhere, so it cannot be the one that the others follow.
     for (const Handle connection : connectionsAt(node))
@@ -68,22 +78,23 @@ void bypass(const NodeRef& node, std::vector<NodeRef>& untidy, const ChangeNotic
     const Handle first = nextItemConnection(node, none);
     if (first == none)
         return;
-    for (const NodeRef& reached : reconnectAllCons(node, changing))
+    for (const NodeRef& reached : reconnectAllCons(node, duplicate, changing))
         untidy.push_back(reached);
     dropConnection(first, changing);
 }
 
-/// Nodes are tidied only after a bypass is complete, since tidying may delete the node that it hooks onto.
+/// Nodes are tidied only after a bypass is complete, since tidying may delete the node that it hooks onto. A connection
+/// that would duplicate another stays at the node, which is then its caller's to clear.
 void bypassAndTidy(const NodeRef& node, const ChangeNotice& changing)
 {
     std::vector<NodeRef> untidy;
-    bypass(node, untidy, changing);
+    bypass(node, Duplicate::stays, untidy, changing);
     for (std::size_t next = 0; next < untidy.size(); ++next) {
         const NodeRef reached = untidy[next];
         if (isJunctionOrVia(reached) && !isItemDefined(reached.kind, reached.item))
             continue;
         if (isJunctionOrVia(reached) && numberOfNodeConnections(reached).routed == 0) {
-            bypass(reached, untidy, changing);
+            bypass(reached, Duplicate::goes, untidy, changing);
             deleteNode(reached);
         } else {
             changeNodeToKeepConnectivity(reached);
@@ -134,6 +145,15 @@ bool derouteNode(const NodeRef& node, const std::function<bool()>& keepRoutes, c
     return true;
 }
 
+void vacateNode(const NodeRef& node, const std::function<bool()>& keepRoutes)
+{
+    derouteNode(node, keepRoutes);
+    // Clearing the chain of one may take another along.
+    for (const Handle connection : connectionsAt(node))
+        if (isItemDefined(ItemClass::Connection, connection))
+            unStitchRoute(node, connection);
+}
+
 bool isNodeValid(const NodeRef& node, int connectionCount)
 {
     if (node.kind == ItemClass::CopperTerminal || node.kind == ItemClass::Dangler ||
@@ -145,7 +165,7 @@ bool isNodeValid(const NodeRef& node, int connectionCount)
         return false;
     const NodeConnections connections = numberOfNodeConnections(node);
     if (connections.routed == 0 && connections.count > 0)
-        reconnectAllCons(node);
+        reconnectAllCons(node, Duplicate::goes);
     return connections.routed > 0;
 }
 

@@ -46,7 +46,9 @@ void addHandledRoute(Connection& route)
     markHandled(route.handle);
 }
 
-/// The route without length that leads from a node to a via on top of it.
+/// The route without length that leads from a node to a via on top of it. Only a route of two points counts, and only
+/// to a via: a longer one that begins with a doubled point goes elsewhere, and moving routes to its far end would
+/// tear them from the node.
 std::optional<Connection> findLinkToVia(const NodeRef& node)
 {
     Connection route;

@@ -65,8 +65,11 @@ void deleteNode(const NodeRef& node, const DeletionNotice& deleting = {});
 /// node.
 void unStitchRoute(const NodeRef& node, Handle connection, const DeletionNotice& deleting = {});
 /// Takes two or more connections off a node and keeps their far ends joined. When some are routed it asks `keepRoutes`:
-/// if so they are joined or meet at a new via or junction, and otherwise they bypass the node unrouted.
+/// if so they are joined or meet at a new via or junction, and otherwise they bypass the node unrouted; one that would
+/// only join again what its net already joins is left at the node.
 bool derouteNode(const NodeRef& node, const std::function<bool()>& keepRoutes, const ChangeNotice& changing = {});
+/// Takes every connection off a node that is going away: derouted, and whatever is left unstitched.
+void vacateNode(const NodeRef& node, const std::function<bool()>& keepRoutes);
 
 /// Records for `addJunctionItem` and `addViaItem`, with the default codes. The via spans two physical layers.
 Junction setUpJunction(DsPoint position, Layer layer);

@@ -118,6 +118,34 @@ TEST_F(Connecting, ATypedWidthHoldsUnlessItsNameIsUnknown)
     EXPECT_EQ(getConWidth(nextConItem(none)), others.front());
 }
 
+TEST_F(Connecting, AnEndInsideCopperTakesTheFirstGridPointAroundThatIsInsideToo)
+{
+    // On the grid of 50 thou, the pointer at (1035, 1000) snaps to (1050, 1000), which each cut-out leaves outside.
+    const auto thou = [](int xmin, int ymin, int xmax, int ymax) {
+        return DsRect{at(xmin, ymin).x, at(xmin, ymin).y, at(xmax, ymax).x, at(xmax, ymax).y};
+    };
+    const DsPoint pointer = at(1035, 1000);
+    const struct {
+        DsRect outline;
+        std::vector<DsRect> cutouts;
+        DsPoint expected;
+    } cases[] = {
+        {thou(980, 980, 1045, 1020), {}, at(1000, 1000)},                             // the left first
+        {thou(1020, 930, 1120, 1020), {thou(1045, 965, 1080, 1015)}, at(1100, 1000)}, // the right before below
+        {thou(1020, 930, 1070, 1020), {thou(1045, 965, 1065, 1015)}, at(1050, 950)},  // below
+        {thou(1020, 980, 1070, 1070), {thou(1045, 985, 1065, 1015)}, at(1050, 1050)}, // above
+        {thou(1020, 980, 1045, 1020), {}, pointer},                                   // none: where it is
+        {thou(1020, 980, 1070, 1020), {}, at(1050, 1000)},                            // the nearest grid point
+    };
+    for (const auto& [outline, cutouts, expected] : cases) {
+        const Handle copper = board.copper(board.top, outline, cutouts);
+        EXPECT_EQ(nodePosition({copper, none, ItemClass::CopperTerminal}, refTo(ItemClass::Copper, copper), pointer),
+                  expected)
+            << outline.xmin / unitsPerThou << " " << outline.ymin / unitsPerThou;
+        delCopperItem(copper);
+    }
+}
+
 class Schematic : public UnstartedProgramTest {};
 
 TEST_F(Schematic, AWireDrawnOnFromALooseEndBecomesOne)

@@ -2,8 +2,10 @@
 
 #include "../fendry/fixture.hpp"
 
+#include "common/dyn/shelvo.hpp"
 #include "editing/fendal/ids.hpp"
 #include "geometry/geometry/geometry.hpp"
+#include "platform/drevak/drevak.hpp"
 
 namespace torvane::test {
 namespace {
@@ -51,6 +53,39 @@ TEST_F(Placing, ComponentsFollowOneAnotherWithRisingNames)
     EXPECT_TRUE(third.mirrored);
     EXPECT_EQ(third.angle % halfTurn, quarterTurn);
     expectCleanPicture();
+}
+
+TEST_F(Placing, WithoutItsLibraryTheDialogOffersTheDesignsOwnComponentsOrNothing)
+{
+    ASSERT_TRUE(deleteFile(dynGetLibPath(LibraryType::Component)));
+    const auto noLibrary = StartsWith(loadString(str::noLibrary));
+    expectMessage(noLibrary);
+    chooseCommand(ID_ADD_COMPONENT);
+    EXPECT_TRUE(isToolDown(ID_POINTER));
+
+    board.component("R1", at(1200, 1200));
+    const std::string definition = getSymdefReferenceName(nextSymdefItem(none));
+    expectMessage(noLibrary);
+    expectDialog("ADD_COMP_DIALOG", [&](DialogUser user) {
+        EXPECT_EQ(user.text(control::choicesLabel), loadString(str::designComponents));
+        EXPECT_THAT(user.rows(control::choices), ElementsAre(definition));
+        user.cancel();
+    });
+    chooseCommand(ID_ADD_COMPONENT);
+}
+
+TEST_F(Placing, TheNumbersOfASymbolHoldNoMoreThanTheirLongestText)
+{
+    expectDialog("ADD_DOCSYM_DIALOG", [](DialogUser user) {
+        const std::string digits(30, '1');
+        for (const auto& [field, longest] :
+             {std::pair{control::orientation, 8}, {control::x, 20}, {control::y, 20}, {control::scale, 20}}) {
+            user.type(field, digits);
+            EXPECT_EQ(user.text(field), digits.substr(0, longest)) << field;
+        }
+        user.cancel();
+    });
+    chooseCommand(ID_ADD_DOC_SYMBOL);
 }
 
 TEST_F(Placing, ALibraryPartBringsItsDefinitionOnlyIfItIsPlaced)

@@ -184,6 +184,11 @@ TEST_F(Selection, ThePickCirclesFollowThePointerAndLeaveNoTrace)
     EXPECT_EQ(pictureOf(), plain);
 }
 
+TEST_F(Selection, EveryRoutineOfTheEditModesIsLent)
+{
+    EXPECT_THAT(unlentRoutines(), IsEmpty());
+}
+
 TEST_F(Selection, TheFrameToolZoomsOnceAndGivesWayToThePointer)
 {
     chooseCommand(ID_ZOOM_FRAME);
@@ -191,6 +196,13 @@ TEST_F(Selection, TheFrameToolZoomsOnceAndGivesWayToThePointer)
     click(at(1200, 1200));
     EXPECT_EQ(getDisCurrentView().centre, onR1);
     EXPECT_FALSE(vistrel::isPointOnScreen(onR2));
+    EXPECT_TRUE(isToolDown(ID_POINTER));
+
+    const ViewRecord zoomed = getDisCurrentView();
+    chooseCommand(ID_ZOOM_FRAME);
+    click(at(900, 900));
+    pressKey("Esc");
+    EXPECT_EQ(getDisCurrentView().centre, zoomed.centre);
     EXPECT_TRUE(isToolDown(ID_POINTER));
 
     chooseCommand(ID_ZOOM_FRAME);

@@ -23,6 +23,13 @@ std::vector<Connection> connections()
     return all;
 }
 
+Connection recordOf(Handle connection)
+{
+    Connection record;
+    EXPECT_TRUE(getConItem(connection, record));
+    return record;
+}
+
 std::vector<DsPoint> pathOf(const Connection& route)
 {
     std::vector<DsPoint> path;
@@ -226,12 +233,12 @@ TEST_F(Connectivity, DeroutingKeepsRoutesByAJoinAViaOrAJunction)
     }
 }
 
-TEST_F(Connectivity, ABypassDeletesWhatWouldBeADuplicate)
+TEST_F(Connectivity, ABypassLeavesAloneWhatWouldBeADuplicateAndVacatingClearsIt)
 {
     const NodeRef pin = throughPin("X", middle);
     board.route("N", board.top, pin, a);
     const Handle duplicate = board.route("N", board.top, pin, b);
-    board.route("N", board.top, pin, c);
+    const Handle moved = board.route("N", board.top, pin, c);
     board.connect("N", a, b);
     std::vector<std::pair<Handle, ConnectionChange>> notices;
 
@@ -239,7 +246,17 @@ TEST_F(Connectivity, ABypassDeletesWhatWouldBeADuplicate)
         pin, [] { return false; },
         [&](const Connection& connection, ConnectionChange when) { notices.emplace_back(connection.handle, when); });
 
-    EXPECT_THAT(notices, Contains(Pair(duplicate, ConnectionChange::Before)));
+    EXPECT_THAT(notices, AllOf(Not(Contains(Key(duplicate))), Contains(Pair(moved, ConnectionChange::After))));
+    ASSERT_THAT(connections(), SizeIs(3));
+    const Connection left = recordOf(duplicate);
+    EXPECT_TRUE(left.routed);
+    EXPECT_THAT((std::array{left.start, left.end}), UnorderedElementsAre(pin, b));
+    const Connection hooked = recordOf(moved);
+    EXPECT_FALSE(hooked.routed);
+    EXPECT_THAT((std::array{hooked.start, hooked.end}), UnorderedElementsAre(a, c));
+
+    vacateNode(pin, [] { return false; });
+    EXPECT_EQ(numberOfNodeConnections(pin).count, 0);
     EXPECT_THAT(connections(), AllOf(SizeIs(2), Each(Field(&Connection::routed, false))));
     EXPECT_THAT(circuit(), ElementsAre(ElementsAre("A.1", "B.1", "C.1")));
 }
@@ -300,7 +317,7 @@ TEST_F(Connectivity, FlippingAndDeroutingTangledNetsKeepsTheirPinsJoined)
             flip(pins[random() % pins.size()]);
         for (const Handle via : each(nextViaItem))
             if (const NodeRef node{none, via, ItemClass::Via}; numberOfNodeConnections(node).count > 1) {
-                derouteNode(node, {});
+                vacateNode(node, {});
                 EXPECT_EQ(numberOfNodeConnections(node).count, 0);
             }
 
