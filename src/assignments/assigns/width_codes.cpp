@@ -90,7 +90,7 @@ CodeEditorKind copperCodes()
             .fields = {editor::width},
             .show = showing(showCopper),
             .read = reading(readCopper),
-            .defaultsOf = {ItemClass::CopperShape, ItemClass::SymbolDetail, ItemClass::SymbolCopper},
+            .defaultsOf = {ItemClass::CopperShape, ItemClass::SymbolDetail},
             .differ = std::not_equal_to{}};
 }
 

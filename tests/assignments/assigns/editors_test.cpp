@@ -148,6 +148,45 @@ TEST_F(Assignments, UsedDefaultAndPredefinedCodesStay)
     });
 }
 
+TEST_F(Assignments, OnlyTheDefaultsOfPinsViasAndCopperShapesAndDetailsCannotBeDeleted)
+{
+    const struct {
+        ControlId button;
+        const char* dialog;
+        Kind kind;
+        ItemClass defaultFor;
+        bool refused;
+    } cases[] = {
+        {overview::pads, "ASSIGNS_PADASS_PCB", Kind::Pad, ItemClass::Pin, true},
+        {overview::pads, "ASSIGNS_PADASS_PCB", Kind::Pad, ItemClass::Junction, false},
+        {overview::pads, "ASSIGNS_PADASS_PCB", Kind::Pad, ItemClass::Dangler, false},
+        {overview::vias, "ASSIGNS_PADASS_PCB", Kind::Via, ItemClass::Via, true},
+        {overview::copper, "ASSIGNS_COPASS", Kind::Copper, ItemClass::CopperShape, true},
+        {overview::copper, "ASSIGNS_COPASS", Kind::Copper, ItemClass::SymbolDetail, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.defaultFor));
+        const std::string name = "Spare " + std::to_string(static_cast<int>(test.defaultFor));
+        const Code code = addCode(test.kind, name, getCode(test.kind, nextAssCode(test.kind, none)));
+        ASSERT_NE(code, none);
+        ASSERT_TRUE(putDefaultCode(test.defaultFor, code));
+        inEditor(test.button, test.dialog, [&](DialogUser user) {
+            user.choose(editor::codes, name);
+            if (test.refused)
+                expectMessage(assigns::str::isDefault);
+            else
+                expectMessage(HasSubstr('"' + name + '"'), Answer::yes);
+            user.press(editor::remove);
+            user.cancel();
+        });
+        EXPECT_EQ(findAssName(test.kind, name) != none, test.refused);
+        if (test.refused) {
+            ASSERT_TRUE(putDefaultCode(test.defaultFor, nextAssCode(test.kind, none)));
+            ASSERT_TRUE(delAss(test.kind, code));
+        }
+    }
+}
+
 TEST_F(Assignments, APadForgetsWhatItsNewShapeLacksAndThePictureFollows)
 {
     const Code oblong = findAssName(Kind::Pad, "Oblong 24x60");
