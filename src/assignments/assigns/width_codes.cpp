@@ -106,7 +106,8 @@ CodeEditorKind spacingCodes()
             .opened = [](Dialog dialog) { setChecked(dialog, spacing::rules, true); },
             .offers = [](Dialog dialog,
                          Code code) { return isAssSpcSpacingRule(code) == isChecked(dialog, spacing::rules); },
-            .filters = {spacing::rules, spacing::others}};
+            .filters = {spacing::rules, spacing::others},
+            .layerChosenInList = true};
 }
 
 CodeEditorKind lineWidthCodes()

@@ -266,6 +266,34 @@ TEST_F(Assignments, OnlySpacingRulesDifferByLayer)
     EXPECT_EQ(getAssSpc(SpacingCode::MaxMitre).spacing, 75_thou);
 }
 
+TEST_F(Assignments, ASpacingOfALayerWaitsForTheLayerToBeChosen)
+{
+    ASSERT_TRUE(putAssSpc(SpacingCode::PadPad, board.bottom, {.spacing = 9_thou}));
+    ASSERT_TRUE(putAssSpc(SpacingCode::PadVia, board.top, {.spacing = 11_thou}));
+    const Length ownPadVia = getAssSpc(SpacingCode::PadVia).spacing;
+    inEditor(overview::spacings, "ASSIGNS_SPCASS", [](DialogUser user) {
+        user.choose(editor::codes, getAssSpcName(SpacingCode::PadVia));
+        user.press(editor::layerDefinition);
+        EXPECT_EQ(getSelectedRow(user.dialog, editor::layers), none);
+        EXPECT_EQ(user.text(spacing::value), "");
+        user.type(spacing::value, "20");
+        user.press(editor::apply);
+        user.ok();
+        ASSERT_TRUE(user.isOpen());
+
+        // Another code keeps the choice, and still no layer is taken for the user.
+        user.choose(editor::codes, getAssSpcName(SpacingCode::PadPad));
+        EXPECT_TRUE(user.checked(editor::layerDefinition));
+        EXPECT_EQ(getSelectedRow(user.dialog, editor::layers), none);
+        user.choose(editor::layers, "Bottom Copper");
+        EXPECT_EQ(user.text(spacing::value), "9.0");
+        user.ok();
+        EXPECT_FALSE(user.isOpen());
+    });
+    EXPECT_EQ(getAssSpc(SpacingCode::PadVia, board.top).spacing, 11_thou);
+    EXPECT_EQ(getAssSpc(SpacingCode::PadVia).spacing, ownPadVia);
+}
+
 TEST_F(Assignments, ANewNetClassGetsSpacingsOfItsOwn)
 {
     putNetNetClass(getConNet(board.route("A", board.top, {{0, 0}, {100_thou, 0}})), findNetClassItem("Power"));
