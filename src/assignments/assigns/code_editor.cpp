@@ -74,8 +74,12 @@ void showCode(const Editor& editor)
 
 void followCode(Editor& editor)
 {
-    if (editor.layered())
+    if (editor.layered()) {
+        const bool ofLayer = isChecked(editor.dialog, editor::layerDefinition);
         editor.layers().fill(editor.dialog, PseudoLayer::All);
+        if (editor.kind.layerChosenInList && ofLayer && isControlEnabled(editor.dialog, editor::layerDefinition))
+            chooseDefinition(editor.dialog, true);
+    }
     showCode(editor);
 }
 
@@ -121,10 +125,11 @@ bool storeFields(Editor& editor)
 /// A layer definition that now equals the code's own has gone, so the list is made anew.
 void apply(Editor& editor)
 {
+    const Layer layer = editedLayer(editor.dialog);
     if (!storeFields(editor))
         return;
-    if (editor.layered())
-        editor.layers().fill(editor.dialog, editedLayer(editor.dialog));
+    if (editor.layered() && layer != none)
+        editor.layers().fill(editor.dialog, layer);
     showCode(editor);
 }
 
@@ -194,8 +199,10 @@ void removeLayerDefinition(Editor& editor)
 void followRadios(Editor& editor)
 {
     const bool ofLayer = isChecked(editor.dialog, editor::layerDefinition);
-    selectRow(editor.dialog, editor::layers,
-              ofLayer ? std::max(0, getSelectedRow(editor.dialog, editor::layers)) : none);
+    if (!ofLayer)
+        selectRow(editor.dialog, editor::layers, none);
+    else if (!editor.kind.layerChosenInList)
+        selectRow(editor.dialog, editor::layers, std::max(0, getSelectedRow(editor.dialog, editor::layers)));
     showCode(editor);
 }
 
@@ -221,7 +228,8 @@ bool runCodeEditor(Window owner, const CodeEditorKind& kind, const UsedCodeTable
             },
         .accepted =
             [&](Dialog dialog) {
-                if (storeFields(editor))
+                const bool layerAwaited = kind.layerChosenInList && editedLayer(dialog) == none;
+                if (!layerAwaited && storeFields(editor))
                     endDialog(dialog, true);
             },
         .on = {selected(editor::codes, with(followCode)), clicked(editor::apply, with(apply)),

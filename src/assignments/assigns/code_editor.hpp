@@ -32,6 +32,9 @@ struct CodeEditorKind {
     /// The value that New adds without reading the fields.
     std::optional<CodeValue> fixedNewValue;
     bool newNeedsValidFields = false;
+    /// The layer of a layer definition is only ever chosen in the list: choosing to edit one selects none, another
+    /// code keeps that choice, and OK waits until a layer is selected.
+    bool layerChosenInList = false;
 };
 
 /// The layered kinds give true when anything was stored, and the others when the editor ended with OK.

@@ -93,7 +93,7 @@ CodeEditorKind padCodes()
                        pad::innerSize},
             .show = showing(showPad),
             .read = reading(readPad),
-            .defaultsOf = {ItemClass::Pin, ItemClass::Junction, ItemClass::Dangler},
+            .defaultsOf = {ItemClass::Pin},
             .differ = comparing(padsDiffer),
             .opened = listShapes,
             .enable = enablePadFields};

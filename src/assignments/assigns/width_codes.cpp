@@ -90,7 +90,7 @@ CodeEditorKind copperCodes()
             .fields = {editor::width},
             .show = showing(showCopper),
             .read = reading(readCopper),
-            .defaultsOf = {ItemClass::CopperShape, ItemClass::SymbolDetail, ItemClass::SymbolCopper},
+            .defaultsOf = {ItemClass::CopperShape, ItemClass::SymbolDetail},
             .differ = std::not_equal_to{}};
 }
 
@@ -106,7 +106,8 @@ CodeEditorKind spacingCodes()
             .opened = [](Dialog dialog) { setChecked(dialog, spacing::rules, true); },
             .offers = [](Dialog dialog,
                          Code code) { return isAssSpcSpacingRule(code) == isChecked(dialog, spacing::rules); },
-            .filters = {spacing::rules, spacing::others}};
+            .filters = {spacing::rules, spacing::others},
+            .layerChosenInList = true};
 }
 
 CodeEditorKind lineWidthCodes()

@@ -10,8 +10,8 @@ namespace torvane::quendo {
 /// The command: asks for the options, and shows or saves the list and its error report.
 extern "C" bool partsList(EventRecord& event);
 
-/// Writes the two reports, first asking for the part of each component that has none. False when the user gave up, or
-/// when a report could not be written; that is reported, and leaves no file.
+/// Writes the two reports, first asking for the part of each component that has none. False only when the user gave
+/// up; a report that could not be written is reported and leaves no file, and the other is still written.
 extern "C" bool producePartsList(const std::string& listPath, const std::string& errorsPath, bool listNames,
                                  const std::string& comment);
 

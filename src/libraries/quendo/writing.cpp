@@ -86,7 +86,10 @@ bool producePartsList(const std::string& listPath, const std::string& errorsPath
     Bodies bodies{.list = comment.empty() ? "" : comment + '\n'};
     bodies.list += heading(str::columns, str::namesColumn) + heading(str::rules, str::namesRule) + '\n';
     describeParts(*uses, listNames, bodies);
-    return writeReport(listPath, str::title, bodies.list) && writeReport(errorsPath, str::errorsTitle, bodies.errors);
+    // Each report is written whether or not the other could be; one that could not is reported and left out.
+    writeReport(listPath, str::title, bodies.list);
+    writeReport(errorsPath, str::errorsTitle, bodies.errors);
+    return true;
 }
 
 } // namespace torvane::quendo

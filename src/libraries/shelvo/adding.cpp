@@ -165,8 +165,12 @@ bool writeDefinitions(Adding& adding, const std::vector<Handle>& symdefs, const 
     if (!list)
         return false;
     adding.somethingAdded |= !list->empty();
-    if (!list->empty() && !(symdefs.size() > 1 ? writeListWithProgress(adding, *list, path) : writeList(adding, *list)))
-        return false;
+    // However far the definitions got (the user may have stopped them), the file's layers, codes and attribute
+    // names are carried over, and only that decides whether the file failed.
+    if (symdefs.size() > 1 && !list->empty())
+        writeListWithProgress(adding, *list, path);
+    else if (!list->empty())
+        writeList(adding, *list);
     return dynTransferAssignsToLibrary(adding.library.type, false);
 }
 

@@ -182,7 +182,8 @@ bool makeReadable(const Library& library)
 {
     if (openOrRemedy(library))
         return true;
-    // The database's reason does not say which file it means.
+    // The database's reason alone would not say which file it means, so the message names the library and then
+    // gives the reason.
     if (getLastError() != SystemError::none)
         errorMessageBox(GUIgetMainWindow(), formatString(str::cannotOpen, library.path, getLastErrorString()));
     return false;

@@ -39,6 +39,7 @@ enum : StringId {
     leftOutComponents = 46035,
     leftOutSymbols = 46036,
     leftOutTestPoints = 46037,
+    leftOutPins = 46038,
     leftOutEnd = 46039,
     netNames = 46040,
     physicalOutOfRange = 46041,

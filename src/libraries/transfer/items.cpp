@@ -89,11 +89,18 @@ bool copyPins(Job& job, std::map<int, int>& indexes)
 {
     return copyClass<Pin>(job, ItemClass::Pin, [&](Pin& pin) {
         pin.fixed = false;
-        if (pin.number > 0) {
+        const int index = pin.index;
+        if (pin.number > 0)
             pin.number = findNextFreePinNumber();
-            indexes.emplace(pin.index, pin.number - 1);
+        if (addPinItem(pin)) {
+            if (pin.number > 0)
+                indexes.emplace(index, pin.number - 1);
+            return Outcome::added;
         }
-        return outcomeOf(addPinItem(pin));
+        if (getLastError() != DatabaseError::PinRefused)
+            return Outcome::failed;
+        job.leftOut.insert(ItemClass::Pin);
+        return Outcome::skipped;
     });
 }
 

@@ -148,6 +148,45 @@ TEST_F(Assignments, UsedDefaultAndPredefinedCodesStay)
     });
 }
 
+TEST_F(Assignments, OnlyTheDefaultsOfPinsViasAndCopperShapesAndDetailsCannotBeDeleted)
+{
+    const struct {
+        ControlId button;
+        const char* dialog;
+        Kind kind;
+        ItemClass defaultFor;
+        bool refused;
+    } cases[] = {
+        {overview::pads, "ASSIGNS_PADASS_PCB", Kind::Pad, ItemClass::Pin, true},
+        {overview::pads, "ASSIGNS_PADASS_PCB", Kind::Pad, ItemClass::Junction, false},
+        {overview::pads, "ASSIGNS_PADASS_PCB", Kind::Pad, ItemClass::Dangler, false},
+        {overview::vias, "ASSIGNS_PADASS_PCB", Kind::Via, ItemClass::Via, true},
+        {overview::copper, "ASSIGNS_COPASS", Kind::Copper, ItemClass::CopperShape, true},
+        {overview::copper, "ASSIGNS_COPASS", Kind::Copper, ItemClass::SymbolDetail, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.defaultFor));
+        const std::string name = "Spare " + std::to_string(static_cast<int>(test.defaultFor));
+        const Code code = addCode(test.kind, name, getCode(test.kind, nextAssCode(test.kind, none)));
+        ASSERT_NE(code, none);
+        ASSERT_TRUE(putDefaultCode(test.defaultFor, code));
+        inEditor(test.button, test.dialog, [&](DialogUser user) {
+            user.choose(editor::codes, name);
+            if (test.refused)
+                expectMessage(assigns::str::isDefault);
+            else
+                expectMessage(HasSubstr('"' + name + '"'), Answer::yes);
+            user.press(editor::remove);
+            user.cancel();
+        });
+        EXPECT_EQ(findAssName(test.kind, name) != none, test.refused);
+        if (test.refused) {
+            ASSERT_TRUE(putDefaultCode(test.defaultFor, nextAssCode(test.kind, none)));
+            ASSERT_TRUE(delAss(test.kind, code));
+        }
+    }
+}
+
 TEST_F(Assignments, APadForgetsWhatItsNewShapeLacksAndThePictureFollows)
 {
     const Code oblong = findAssName(Kind::Pad, "Oblong 24x60");
@@ -225,6 +264,34 @@ TEST_F(Assignments, OnlySpacingRulesDifferByLayer)
     EXPECT_EQ(getAssSpc(SpacingCode::PadVia, board.top).spacing, 11_thou);
     EXPECT_EQ(getAssSpc(SpacingCode::PadVia, board.bottom).spacing, 8_thou);
     EXPECT_EQ(getAssSpc(SpacingCode::MaxMitre).spacing, 75_thou);
+}
+
+TEST_F(Assignments, ASpacingOfALayerWaitsForTheLayerToBeChosen)
+{
+    ASSERT_TRUE(putAssSpc(SpacingCode::PadPad, board.bottom, {.spacing = 9_thou}));
+    ASSERT_TRUE(putAssSpc(SpacingCode::PadVia, board.top, {.spacing = 11_thou}));
+    const Length ownPadVia = getAssSpc(SpacingCode::PadVia).spacing;
+    inEditor(overview::spacings, "ASSIGNS_SPCASS", [](DialogUser user) {
+        user.choose(editor::codes, getAssSpcName(SpacingCode::PadVia));
+        user.press(editor::layerDefinition);
+        EXPECT_EQ(getSelectedRow(user.dialog, editor::layers), none);
+        EXPECT_EQ(user.text(spacing::value), "");
+        user.type(spacing::value, "20");
+        user.press(editor::apply);
+        user.ok();
+        ASSERT_TRUE(user.isOpen());
+
+        // Another code keeps the choice, and still no layer is taken for the user.
+        user.choose(editor::codes, getAssSpcName(SpacingCode::PadPad));
+        EXPECT_TRUE(user.checked(editor::layerDefinition));
+        EXPECT_EQ(getSelectedRow(user.dialog, editor::layers), none);
+        user.choose(editor::layers, "Bottom Copper");
+        EXPECT_EQ(user.text(spacing::value), "9.0");
+        user.ok();
+        EXPECT_FALSE(user.isOpen());
+    });
+    EXPECT_EQ(getAssSpc(SpacingCode::PadVia, board.top).spacing, 11_thou);
+    EXPECT_EQ(getAssSpc(SpacingCode::PadVia).spacing, ownPadVia);
 }
 
 TEST_F(Assignments, ANewNetClassGetsSpacingsOfItsOwn)

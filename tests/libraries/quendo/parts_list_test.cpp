@@ -129,6 +129,16 @@ TEST_F(PartsList, WithoutAnIndexTheErrorReportSaysWhy)
     EXPECT_THAT(readText(pathOf("errors")), HasSubstr("cannot be read"));
 }
 
+TEST_F(PartsList, AnErrorReportIsWrittenWhenTheListCannotBe)
+{
+    place("R1", "NOSUCHPART");
+    const std::string list = pathOf("missing/list");
+    expectMessage(HasSubstr("folder was not found"));
+    EXPECT_TRUE(quendo::producePartsList(list, pathOf("errors"), false, ""));
+    EXPECT_FALSE(isFilePresent(list));
+    EXPECT_THAT(readText(pathOf("errors")), HasSubstr("Part NOSUCHPART is not in the parts library.\n"));
+}
+
 TEST_F(PartsList, ConsoleGivesTheFirstWordOfALine)
 {
     place("R1", "");

@@ -294,8 +294,8 @@ TEST_F(Manager, CancellingAnAdditionIsQuietAndAFailedOneIsReported)
         expectDialog("SHELVO_PROGRESS_DIALOG", [](DialogUser waiting) { waiting.cancel(); });
         user.press(manager::addFiles);
 
-        // The library has no room for this attribute name, which the definitions need, so the layer that no
-        // definition uses is not offered afterwards.
+        // The library has no room for this attribute name, which the definitions need. The file's tables are still
+        // carried over, so its layer is offered, but the name fails them too.
         const auto nameAttributes = [](const std::string& file, const std::string& stem, int count) {
             const ScratchDesign tables{DesignType::ComponentLibrary};
             ASSERT_TRUE(openLibraryWrite(file, components) && readLibrary());
@@ -308,10 +308,35 @@ TEST_F(Manager, CancellingAnAdditionIsQuietAndAFailedOneIsReported)
         nameAttributes(path, "Own", maxAttributeNames);
         nameAttributes("more.lib", "Other", 1);
         expectFileDialog({pathOf("more.lib")});
+        expectDialog("TRANSFER_GET_ALT_LAYER", [](DialogUser asked) { asked.press(transfer::control::add); });
+        expectDialog("TRANSFER_ASK_AUTO_ADD", [](DialogUser asked) { asked.press(transfer::control::yes); });
         expectMessage(HasSubstr("no room"));
         user.press(manager::addFiles);
         EXPECT_THAT(user.rows(manager::entries), SizeIs(3));
     });
+}
+
+TEST_F(Manager, AnAdditionStoppedPartWayStillBringsTheFilesLayers)
+{
+    writeLibraryFile("more.lib", {{"ONE", "", 1}, {"TWO", "", 2}});
+    {
+        // A layer that no definition uses.
+        const ScratchDesign tables{DesignType::ComponentLibrary};
+        ASSERT_TRUE(openLibraryWrite("more.lib", components) && readLibrary());
+        putLayerName(addLayerItem(LayerType::Documentation), "Notes");
+        ASSERT_TRUE(writeLibrary() && closeLibrary());
+    }
+    manage([&](DialogUser user) {
+        expectFileDialog({pathOf("more.lib")});
+        expectDialog("SHELVO_PROGRESS_DIALOG", [](DialogUser waiting) { waiting.cancel(); });
+        expectDialog("TRANSFER_GET_ALT_LAYER", [](DialogUser asked) { asked.press(transfer::control::add); });
+        expectDialog("TRANSFER_ASK_AUTO_ADD", [](DialogUser asked) { asked.press(transfer::control::yes); });
+        user.press(manager::addFiles);
+        EXPECT_THAT(user.rows(manager::entries), ElementsAre("DIP", "DIP (WIDE)", "SIP"));
+    });
+    const ScratchDesign tables{DesignType::ComponentLibrary};
+    ASSERT_TRUE(openLibraryRead(path, components) && readLibrary() && closeLibrary());
+    EXPECT_NE(findLayerName("Notes"), none);
 }
 
 TEST_F(Manager, ACopyCanBeAddedBackWithItsSizes)

@@ -327,6 +327,32 @@ TEST_F(Transfer, ResolvesWhatTheTargetAlreadyHas)
     EXPECT_EQ(countItems(ItemClass::Symdef), 1);
 }
 
+TEST_F(Transfer, PinsGoOnlyIntoAComponentAndTheSummaryNamesThem)
+{
+    selectDesign(target);
+    Board{};
+    source = newDesign(DesignType::Component);
+    const Board board;
+    for (const int number : {1, 2}) {
+        Pin pin = newRecord<Pin>(ItemClass::Pin);
+        pin.padCode = board.pad;
+        pin.position = {number * 100_thou, 0};
+        pin.number = number;
+        ASSERT_TRUE(addPinItem(pin));
+    }
+    board.figure(board.top, {0, 0, 300_thou, 100_thou});
+    expectMessage(AllOf(HasSubstr("Left out:\n\n    the pins, which only a component or a symbol can hold\n\n"),
+                        Not(HasSubstr("board outline"))));
+    ASSERT_TRUE(copy());
+    EXPECT_EQ(countItems(ItemClass::Pin), 0);
+    EXPECT_EQ(countItems(ItemClass::Figure), 1);
+
+    target = newDesign(DesignType::Component);
+    Board{};
+    ASSERT_TRUE(copy());
+    EXPECT_EQ(countItems(ItemClass::Pin), 2);
+}
+
 TEST_F(Transfer, ADefinitionIsSharedOnlyWhenItHasAsManyPins)
 {
     const Board board = twinBoards();
