@@ -146,8 +146,8 @@ std::string Desktop::colourAt(int x, int y) const
 
 std::map<std::string, int> Desktop::coloursIn(int left, int top, int width, int height) const
 {
-    const std::string bytes = outputOf(
-        tsprintfNT("import -silent -window root -crop %dx%d+%d+%d -depth 8 rgb:-", width, height, left, top));
+    const std::string bytes =
+        outputOf(tsprintfNT("import -silent -window root -crop %dx%d+%d+%d -depth 8 rgb:-", width, height, left, top));
     std::map<std::string, int> counts;
     for (std::size_t pixel = 0; pixel + 3 <= bytes.size(); pixel += 3)
         ++counts[tsprintfNT("%02X%02X%02X", int{static_cast<unsigned char>(bytes[pixel])},
