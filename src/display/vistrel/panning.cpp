@@ -81,6 +81,7 @@ void keepWhatStaysInView(Window window, const BeforeResize& before)
     if (std::abs(bottomRight.x - topLeft.x - before.pixels.width) > 1 ||
         std::abs(bottomRight.y - topLeft.y - before.pixels.height) > 1)
         return invalidate(window);
+    // Where the design area's edge held the view, the old picture is moved to where it now shows, not painted again.
     scrollPicture(window, topLeft);
     invalidate(window);
     // Where the window grew, the old picture's last pixels may hold parts of items that reach into the new strip.
