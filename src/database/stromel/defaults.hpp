@@ -10,6 +10,9 @@ Code getDefaultCode(ItemClass itemClass);
 bool putDefaultCode(ItemClass itemClass, Code code);
 /// The same without an error.
 Code getActualDefaultCode(ItemClass itemClass);
+/// The text code of the labels of pins and error markers: the default code of texts, or in a design that has none,
+/// its first text code. None only in a design without text codes.
+Code getLabelTextCode();
 /// Always set.
 Code getDefaultLayerPair();
 bool putDefaultLayerPair(Code layerPair);

@@ -77,6 +77,9 @@ DesignType typeOfDesignFile(const std::string& path);
 DesignType getDesignType();
 /// Whether the design is a board, a component or a component library.
 bool isDesignClassPcb();
+/// Whether a design of this type holds one symbol that is being drawn: a component, a symbol or a documentation
+/// symbol.
+bool holdsOneSymbol(DesignType type);
 bool isDesignMetric();
 
 /// The full path of the design's file; empty when it is untitled.

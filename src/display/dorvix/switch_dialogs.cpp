@@ -47,12 +47,15 @@ DialogHandler handlerFor(SwitchList& switches)
                    clicked(switches.offButton, flipping(Flip::off))}};
 }
 
-/// The board outline has one setting for all layers, and so is left alone.
+/// The board outline keeps one setting for all layers, so it is switched off only when every layer is.
 void applyToCategories(const std::vector<SwitchRow>& layers)
 {
+    const bool anyOn = std::ranges::any_of(layers, &SwitchRow::on);
     for (const Category& category : categoriesOf(DesignType::Pcb)) {
         const bool layered = category.colouring == Colouring::byLayer || category.colouring == Colouring::byWidth;
-        if (layered && category.itemClass != ItemClass::AreaShape)
+        if (category.itemClass == ItemClass::Board && !layers.empty())
+            putEntry(category, layers.front().key, {getEntry(category, layers.front().key).colour, anyOn});
+        else if (layered && category.itemClass != ItemClass::AreaShape)
             for (const SwitchRow& layer : layers)
                 putEntry(category, layer.key, {getEntry(category, layer.key).colour, layer.on});
     }

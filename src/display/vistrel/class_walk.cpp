@@ -5,8 +5,6 @@
 namespace torvane::vistrel {
 namespace {
 
-/// A grid that is finer than this many pixels is not dotted.
-constexpr int finestGrid = 6;
 constexpr int wholeClass = INT32_MAX;
 /// What the selection is drawn of.
 constexpr Flags selectedParts = EnumFlag::SubItems | EnumFlag::Attributes | EnumFlag::OwnedPieces;
@@ -206,7 +204,7 @@ void drawGridDots(const Easel& easel)
 {
     const DisplayEntry dots = getDisHighlight(Highlight::GridDots);
     const Grid grid = getDesignGrid(GridId::Screen);
-    if (!dots.visible || rounded(std::min(grid.xStep, grid.yStep) / easel.pixel) < finestGrid)
+    if (!dots.visible || isTooSmallToRead(easel, std::min(grid.xStep, grid.yStep)))
         return;
     const GridPoints points = getGridPoints(GridId::Screen, easel.clip);
     const Rgb ink = getColourRgb(dots.colour);

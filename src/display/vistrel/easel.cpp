@@ -7,6 +7,9 @@
 namespace torvane::vistrel {
 namespace {
 
+/// Grid dots closer than this many pixels, or letters lower, cannot be told apart.
+constexpr int fewestReadablePixels = 6;
+
 /// The ends of a shorter arc may be rounded past each other, which would turn it into nearly a whole circle.
 constexpr Length shortestArc = 4 * logicalUnit;
 
@@ -30,6 +33,11 @@ Easel::Easel(DeviceContext target, const Mapping& mapping, Flags drawingMode)
 {
     setMapping(context, mapping);
     setMix(context, isXor() ? Mix::exclusiveOr : Mix::copy);
+}
+
+bool isTooSmallToRead(const Easel& easel, Length length)
+{
+    return length / easel.pixel < fewestReadablePixels;
 }
 
 void takePen(const Easel& easel, Rgb ink, Length width, bool filled)

@@ -55,6 +55,10 @@ struct Easel {
     std::vector<Point> path; ///< Reused by every polygon and stroke.
 };
 
+/// Whether grid dots this far apart, or text this high, would blur on the easel. The length is not rounded to
+/// whole pixels first.
+bool isTooSmallToRead(const Easel& easel, Length length);
+
 // Colours
 
 /// The colour that the easel's pen gives a colour of the palette.
@@ -123,9 +127,6 @@ void fillShape(Easel& easel, const Shape& shape, Length width, Rgb ink);
 /// How far a pad and its drill mark reach from its point, at any angle.
 Length reachOf(const PadCode& pad);
 void drawPadShape(Easel& easel, const PadCode& pad, DsPoint position, Angle angle, Rgb ink, bool filled);
-
-/// Whether the design holds one symbol that is being edited.
-bool isEditingSymbol();
 
 // Whole pictures. `goOn` is asked between batches of items, and stops the drawing by giving false.
 

@@ -124,7 +124,7 @@ bool drawStack(Easel& easel, const PadStack& stack, DsPoint position, Angle angl
             takePen(easel, entry.colour);
             strokeCircle(easel, position, entry.pad.drill);
         }
-        if (easel.isXor() && isEditingSymbol()) {
+        if (easel.isXor() && holdsOneSymbol(getDesignType())) {
             takePen(easel, entry.colour);
             strokeCross(easel, position, entry.pad.width / 4);
         }

@@ -7,8 +7,13 @@ namespace {
 
 constexpr int linesPerPage = 10;
 
-/// Where the window was on the screen before it was resized.
-std::optional<Rect> placeBeforeResize;
+/// Where the window was on the screen before it was resized, and what its picture showed.
+struct BeforeResize {
+    Rect place;
+    DsRect world;
+    Size pixels;
+};
+std::optional<BeforeResize> beforeResize;
 
 /// A page is half of what the window shows.
 Length stepOf(int request, Length shown)
@@ -66,6 +71,26 @@ void panToThumb(Window window, int position, bool horizontal)
     invalidateView(window);
 }
 
+/// Moves the picture that stays in view to where the new view shows it, so that only the new strips are painted.
+void keepWhatStaysInView(Window window, const BeforeResize& before)
+{
+    const Mapping after = mappingOf(window);
+    const Point topLeft = logicalToDevice(after, toLogical({before.world.xmin, before.world.ymax}));
+    const Point bottomRight = logicalToDevice(after, toLogical({before.world.xmax, before.world.ymin}));
+    // A view whose scale had to be raised shows the old picture at another size.
+    if (std::abs(bottomRight.x - topLeft.x - before.pixels.width) > 1 ||
+        std::abs(bottomRight.y - topLeft.y - before.pixels.height) > 1)
+        return invalidate(window);
+    // Where the design area's edge held the view, the old picture is moved to where it now shows, not painted again.
+    scrollPicture(window, topLeft);
+    invalidate(window);
+    // Where the window grew, the old picture's last pixels may hold parts of items that reach into the new strip.
+    const int right = topLeft.x + before.pixels.width;
+    const int bottom = topLeft.y + before.pixels.height;
+    validate(window, Rect{topLeft.x, topLeft.y, right - (after.viewportExtent.width > right ? 1 : 0),
+                          bottom - (after.viewportExtent.height > bottom ? 1 : 0)});
+}
+
 } // namespace
 
 void panWindow(Window window, int request, int position, bool horizontal)
@@ -82,16 +107,20 @@ void panWindow(Window window, int request, int position, bool horizontal)
 
 void prepareResizeWindow()
 {
-    const Rect place = getWindowRect(GUIgetActiveGraphicsWindow());
-    placeBeforeResize = place.width() > 0 && place.height() > 0 ? std::optional{place} : std::nullopt;
+    const Window window = GUIgetActiveGraphicsWindow();
+    const Rect place = getWindowRect(window);
+    const Rect client = getClientRect(window);
+    beforeResize = place.width() > 0 && place.height() > 0
+                       ? std::optional{BeforeResize{place, GUIgetWorldRect(window), {client.width(), client.height()}}}
+                       : std::nullopt;
 }
 
 void resizeWindow()
 {
     const Window window = GUIgetActiveGraphicsWindow();
     const Rect now = getWindowRect(window);
-    const Rect before = std::exchange(placeBeforeResize, {}).value_or(now);
-    if (now == before)
+    const std::optional before = std::exchange(beforeResize, {});
+    if (!before || now == before->place)
         return;
 
     const DesignScope shown{GUIgetAppDataHandle(window)};
@@ -99,11 +128,13 @@ void resizeWindow()
     const auto moved = [&](Length centre, int bothEdges) {
         return std::clamp(truncated(centre + lengthOfPixels(bothEdges, scaleOf(view)) / 2), 0, maxCoordinate);
     };
-    view.centre = {moved(view.centre.x, now.left - before.left + now.right - before.right),
-                   moved(view.centre.y, before.top - now.top + before.bottom - now.bottom)};
+    const Rect& place = before->place;
+    view.centre = {moved(view.centre.x, now.left - place.left + now.right - place.right),
+                   moved(view.centre.y, place.top - now.top + place.bottom - now.bottom)};
     putDisCurrentView(view);
-    // The window layer has already asked for a paint of the whole window.
     applyView(window);
+    keepWhatStaysInView(window, *before);
+    updateWindow(window);
 }
 
 } // namespace torvane::vistrel

@@ -9,9 +9,9 @@
 namespace torvane::vistrel {
 namespace {
 
-/// Text that is fewer pixels high is drawn as boxes.
-constexpr int smallestReadableText = 6;
 constexpr char barToggle = '\'';
+/// In pixels, from the middle of the cross that stands for a marker without a label.
+constexpr int unlabelledMarkerReach = 6;
 
 /// Writes a text line by line, in the pen last taken.
 struct Lettering {
@@ -77,7 +77,7 @@ bool drawText(Easel& easel, const Text& text, const Look& look, bool selected)
     const auto ink = size.width > 0 && size.height > 0 ? itemInk(easel, look, selected) : std::nullopt;
     if (!ink || !easel.shows(getBounds(text)))
         return false;
-    const bool small = rounded(size.height / easel.pixel) < smallestReadableText;
+    const bool small = isTooSmallToRead(easel, size.height);
     takePen(easel, *ink, !small && isTrueSize(easel, look) ? size.lineWidth : 0);
 
     Lettering lettering{
@@ -94,11 +94,6 @@ bool drawText(Easel& easel, const Text& text, const Look& look, bool selected)
 
 } // namespace
 
-bool isEditingSymbol()
-{
-    return getDesignType() >= DesignType::Component && getDesignType() <= DesignType::DocSymbol;
-}
-
 bool draw(Easel& easel, const Text& text, SymbolKind kind)
 {
     return (!text.marked || easel.has(DrawMode::Marked)) && drawText(easel, text, lookOf(text, kind), text.selected);
@@ -107,7 +102,7 @@ bool draw(Easel& easel, const Text& text, SymbolKind kind)
 bool draw(Easel& easel, const Origin& origin, SymbolKind kind)
 {
     const Look look = lookOf(origin, kind);
-    if (isEditingSymbol()) {
+    if (holdsOneSymbol(getDesignType())) {
         if (!drawText(easel, convSymOriginBufferIntoAttribute(origin), look, origin.selected))
             return false;
         takePen(easel, *itemInk(easel, look, origin.selected));
@@ -129,7 +124,17 @@ bool draw(Easel& easel, const ErrorMarker& marker)
         takePen(easel, inkOf(easel, line.colour));
         drawn = strokeSegment(easel, {marker.from, marker.to}, 0);
     }
-    return drawText(easel, marker.label, look, marker.selected) || drawn;
+    if (drawText(easel, marker.label, look, marker.selected))
+        return true;
+    // A design without a single text code cannot letter its markers; a cross still shows where each one lies.
+    const auto ink = marker.label.code == none && contains(easel.clip, marker.from)
+                         ? itemInk(easel, look, marker.selected)
+                         : std::nullopt;
+    if (!ink)
+        return drawn;
+    takePen(easel, *ink);
+    strokeCross(easel, marker.from, truncated(unlabelledMarkerReach * easel.pixel));
+    return true;
 }
 
 } // namespace torvane::vistrel

@@ -142,8 +142,7 @@ void acceptOrigin(Dialog dialog, Origin& origin)
 
 bool addOrigin(EventRecord&)
 {
-    const DesignType type = getDesignType();
-    if (type != DesignType::Component && type != DesignType::Symbol && type != DesignType::DocSymbol)
+    if (!holdsOneSymbol(getDesignType()))
         return true;
     stopOtherTools();
     auto origin = newRecord<Origin>(ItemClass::Origin);

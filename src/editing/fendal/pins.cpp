@@ -169,7 +169,8 @@ void acceptPin(Dialog dialog)
 
 bool hasLoosePins()
 {
-    return getDesignType() == DesignType::Component || getDesignType() == DesignType::Symbol;
+    // A documentation symbol has no pins.
+    return holdsOneSymbol(getDesignType()) && getDesignType() != DesignType::DocSymbol;
 }
 
 std::vector<Pin> selectedPins()

@@ -181,9 +181,7 @@ bool runLike(const Text& model)
 
 bool addText(EventRecord&)
 {
-    const DesignType type = getDesignType();
-    const bool inSymbol = type == DesignType::Component || type == DesignType::Symbol || type == DesignType::DocSymbol;
-    return runTextDialog(proposedText(inSymbol ? ItemClass::SymbolText : ItemClass::Text));
+    return runTextDialog(proposedText(holdsOneSymbol(getDesignType()) ? ItemClass::SymbolText : ItemClass::Text));
 }
 
 bool addAttribute(EventRecord&)

@@ -12,8 +12,6 @@
 
 namespace torvane::filbo {
 
-/// Whether a design of this type holds one component or symbol.
-bool holdsOneSymbol(DesignType type);
 bool isLibraryType(DesignType type);
 void setDesignModified(bool modified);
 

@@ -4,11 +4,6 @@
 
 namespace torvane::filbo {
 
-bool holdsOneSymbol(DesignType type)
-{
-    return type >= DesignType::Component && type <= DesignType::DocSymbol;
-}
-
 bool isLibraryType(DesignType type)
 {
     return type >= DesignType::ComponentLibrary && type <= DesignType::DocSymbolLibrary;

@@ -108,6 +108,27 @@ TEST_F(Display, LayersAreAppliedToCategoriesAtOnceButSwitchedOnlyByOk)
     }
 }
 
+TEST_F(Display, TheBoardOutlineIsAppliedOffOnlyWithEveryLayer)
+{
+    for (const bool allOff : {false, true}) {
+        inOptions([](DialogUser user) {
+            user.press(options::layers);
+            user.cancel();
+        });
+        expectDialog("DORVIX_LAYERS", [&](DialogUser user) {
+            if (allOff)
+                user.chooseSeveral(layers::names, user.rows(layers::names));
+            else
+                user.chooseRow(layers::names, findRowByData(user.dialog, layers::names, board.bottom));
+            user.press(visibleOff);
+            user.press(layers::applyToCategories);
+            user.cancel();
+        });
+        chooseCommand(ID_DISPLAY);
+        EXPECT_EQ(getDisCategoryByLayer(ItemClass::Board, board.top).visible, !allOff);
+    }
+}
+
 TEST_F(Display, ASchematicHasItsOwnCategoriesAndNoLayers)
 {
     beDeveloper();

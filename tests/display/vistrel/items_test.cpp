@@ -127,6 +127,83 @@ TEST_F(Items, TheFirstRoutingLayerLiesOnTopAndHiddenThingsStayHidden)
     EXPECT_EQ(inkedPixels(), 0);
 }
 
+TEST_F(Items, GridDotsAndLetteringUnderSixPixelsAreLeftOutHoweverCloseTheyCome)
+{
+    look(at(0, 0), 1);
+    const double pixel = static_cast<double>(widthOf(GUIgetWorldRect(window()))) / getClientRect(window()).width();
+    const auto near = [&](DsPoint point) {
+        const Pixels picture = pictureOf();
+        const Point centre = vistrel::dsuToClient(window(), point);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (picture.at({centre.x + dx, centre.y + dy}) != background())
+                    return true;
+        return false;
+    };
+    const double sizes[] = {5.6, 5.99, 6.0, 6.4};
+
+    putDisHighlight(Highlight::GridDots, {7, true});
+    for (const double pixels : sizes) {
+        const Length step = truncated(std::ceil(pixels * pixel));
+        putDesignGrid(GridId::Screen, {.xStep = step, .yStep = step});
+        freshPicture();
+        EXPECT_EQ(inkedPixels() > 0, pixels >= 6) << pixels;
+    }
+
+    putDisHighlight(Highlight::GridDots, {7, false});
+    // A dash written in characters leaves the corner of its box blank.
+    Text dash;
+    getTextItem(board.text(board.top, at(0, 0), "-"), dash);
+    for (const double pixels : sizes) {
+        const Length height = truncated(std::ceil(pixels * pixel));
+        dash.code = addAssTex("Small " + std::to_string(pixels), {.width = height, .height = height});
+        putTextItem(dash);
+        freshPicture();
+        EXPECT_EQ(near(dash.position), pixels < 6) << pixels;
+    }
+}
+
+TEST_F(Items, MarkersShowInADesignWithoutDefaultsAndEvenWithoutTextCodes)
+{
+    // As a board read from another program's archive, whose text codes come without a default.
+    ASSERT_TRUE(putDefaultCode(ItemClass::Text, none));
+    auto marker = newRecord<ErrorMarker>(ItemClass::ErrorMarker);
+    marker.layer = board.top;
+    marker.from = marker.to = at(0, 0);
+    marker.rule = ErrorRule::RouToRou;
+    ASSERT_TRUE(addErrorItem(marker));
+    look(at(300, 0), 4);
+    const Rgb ink = rgbOf(getDisCategoryByLayer(ItemClass::ErrorMarker, board.top).colour);
+    const auto inkedPixels = [&] { return std::ranges::count(pictureOf().values, ink); };
+    // Far more than the cross that stands in for a label.
+    EXPECT_GT(inkedPixels(), 200) << "The label is lettered";
+
+    for (Code code = nextAssCode(AssignmentKind::Text, none); code != none;
+         code = nextAssCode(AssignmentKind::Text, none))
+        ASSERT_TRUE(delAssTex(code));
+    freshPicture();
+    EXPECT_GT(inkedPixels(), 0);
+    EXPECT_TRUE(inked(marker.from));
+}
+
+TEST_F(Items, MarkersStandOutFromEveryCopperLayer)
+{
+    const auto distance = [](Rgb one, Rgb other) {
+        const auto square = [&](int shift) {
+            return std::pow(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF), 2);
+        };
+        return std::sqrt(square(0) + square(8) + square(16));
+    };
+    for (const Layer layer : each(nextLayerItem)) {
+        if (getLayerType(layer) != LayerType::Electrical)
+            continue;
+        const Rgb marker = rgbOf(getDisCategoryByLayer(ItemClass::ErrorMarker, layer).colour);
+        for (const ItemClass copper : {ItemClass::Route, ItemClass::Pin, ItemClass::Via, ItemClass::Copper})
+            EXPECT_GT(distance(marker, rgbOf(getDisCategoryByLayer(copper, layer).colour)), 100)
+                << getLayerName(layer) << ' ' << getItemClassName(copper);
+    }
+}
+
 TEST_F(Items, XorUndoesItselfAndErasingLeavesNothing)
 {
     addSampler();

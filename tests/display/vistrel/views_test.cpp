@@ -106,6 +106,39 @@ TEST_F(Views, ScrolledAndPartlyRepaintedPicturesEqualFreshOnes)
     }
 }
 
+TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
+{
+    addSampler();
+    putDisHighlight(Highlight::GridDots, {7, true});
+    for (const int magnification : {13, 70, 333}) {
+        resizeGraphicsWindow({960, 720});
+        look(at(900, 800), magnification, 10);
+        for (const Size size : {Size{1100, 830}, Size{1100, 900}, Size{700, 500}}) {
+            resizeGraphicsWindow(size);
+            ASSERT_EQ(pictureOf(), freshPicture()) << magnification << ' ' << size.width;
+        }
+    }
+
+    // A colour changed without a repaint shows only where the window is painted.
+    resizeGraphicsWindow({960, 720});
+    look(at(900, 800), 20, 10);
+    const DsRect world = GUIgetWorldRect(window());
+    const DsPoint inside = centreOfRect(world);
+    const DsPoint beyond{world.xmax + 50_thou, inside.y};
+    const DsPoint below{inside.x, world.ymin - 50_thou};
+    for (const DsPoint point : {inside, beyond, below})
+        board.route("A", board.top, {point - DsPoint{20_thou, 0}, point + DsPoint{20_thou, 0}});
+    freshPicture();
+    const Rgb before = colourAt(inside);
+    putDisCategoryByLayer(ItemClass::Route, board.top, {.colour = 9});
+    resizeGraphicsWindow({1100, 830});
+    EXPECT_EQ(colourAt(inside), before);
+    EXPECT_EQ(colourAt(beyond), rgbOf(9));
+    EXPECT_EQ(colourAt(below), rgbOf(9));
+    resizeGraphicsWindow({900, 700});
+    EXPECT_EQ(colourAt(inside), before) << "A window that only shrinks needs no paint";
+}
+
 TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)
 {
     for (int row = 0; row < 40; ++row)

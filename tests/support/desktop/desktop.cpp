@@ -140,11 +140,20 @@ std::string Desktop::xdotool(std::string_view words) const
 
 std::string Desktop::colourAt(int x, int y) const
 {
-    const std::string bytes = outputOf(tsprintfNT("import -silent -window root -crop 1x1+%d+%d -depth 8 rgb:-", x, y));
-    std::string colour;
-    for (const unsigned char byte : bytes)
-        colour += tsprintfNT("%02X", int{byte});
-    return colour;
+    const auto counts = coloursIn(x, y, 1, 1);
+    return counts.empty() ? std::string{} : counts.begin()->first;
+}
+
+std::map<std::string, int> Desktop::coloursIn(int left, int top, int width, int height) const
+{
+    const std::string bytes =
+        outputOf(tsprintfNT("import -silent -window root -crop %dx%d+%d+%d -depth 8 rgb:-", width, height, left, top));
+    std::map<std::string, int> counts;
+    for (std::size_t pixel = 0; pixel + 3 <= bytes.size(); pixel += 3)
+        ++counts[tsprintfNT("%02X%02X%02X", int{static_cast<unsigned char>(bytes[pixel])},
+                            int{static_cast<unsigned char>(bytes[pixel + 1])},
+                            int{static_cast<unsigned char>(bytes[pixel + 2])})];
+    return counts;
 }
 
 void Desktop::savePicture(std::string_view name) const

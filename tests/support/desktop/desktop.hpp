@@ -3,6 +3,7 @@
 
 #include "support/sandbox/sandbox.hpp"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     std::string xdotool(std::string_view words) const;
     /// The colour of a pixel of the screen, as "RRGGBB".
     std::string colourAt(int x, int y) const;
+    /// How many pixels of a part of the screen have each colour, by "RRGGBB".
+    std::map<std::string, int> coloursIn(int left, int top, int width, int height) const;
     /// Saves NAME.png of the whole screen in the folder that TORVANE_PICTURES names, if that is set.
     void savePicture(std::string_view name) const;
 

@@ -7,6 +7,7 @@
 #include "support/desktop/desktop.hpp"
 #include "support/rulecheck/rule_check.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace torvane::test {
@@ -172,6 +173,72 @@ TEST_F(FirstBoard, GoesFromABlankSheetToFilesThatAViewerLoads)
                   "cat '%sdevices/gerber.pre' film.* > top.gbr && gerbv -x png -o both.png top.gbr holes.* 2>&1",
                   getProgramPath())),
               "");
+}
+
+/// "RRGGBB".
+std::string hexOf(int colour)
+{
+    const PaletteColour rgb = getColour(colour);
+    return tsprintfNT("%02X%02X%02X", redOf(rgb), greenOf(rgb), blueOf(rgb));
+}
+
+double distance(std::string_view one, std::string_view other)
+{
+    double sum = 0;
+    for (std::size_t at = 0; at < 6; at += 2) {
+        const int difference = std::stoi(std::string{one.substr(at, 2)}, nullptr, 16) -
+                               std::stoi(std::string{other.substr(at, 2)}, nullptr, 16);
+        sum += difference * difference;
+    }
+    return std::sqrt(sum);
+}
+
+TEST_F(FirstBoard, RuleCheckMarkersShowAndStandOutOnABoardFromElsewhere)
+{
+    // As a board read from another program's archive: text codes, but no defaults for items.
+    ASSERT_TRUE(loadLibrary("RESOURCE.DLL") && initDataStructure());
+    std::vector<std::string> copper;
+    {
+        const Board board{4};
+        const DsPoint crossing{20000_thou, 20000_thou};
+        board.route("A", board.top, {crossing - DsPoint{300_thou, 0}, crossing + DsPoint{300_thou, 0}});
+        board.route("B", board.top, {crossing - DsPoint{0, 300_thou}, crossing + DsPoint{0, 300_thou}});
+        ASSERT_TRUE(putDefaultCode(ItemClass::Text, none));
+        putDisCurrentView({crossing, 4, 1});
+        ASSERT_TRUE(writeDesign("foreign.pcb"));
+        for (const Layer layer : board.copperLayers)
+            for (const ItemClass itemClass : {ItemClass::Route, ItemClass::Pin, ItemClass::Via, ItemClass::Copper})
+                copper.push_back(hexOf(getDisCategoryByLayer(itemClass, layer).colour));
+    }
+
+    desktop.start("torvane", {"-enableDev"});
+    open("ctrl+o", "Open Design");
+    answer("Open Design", {"type foreign.pcb", "key Return"});
+    desktop.focus("foreign.pcb");
+    const auto picture = [&] {
+        const std::string size = desktop.xdotool("getwindowgeometry --shell " + frame);
+        const auto word = [&](std::string_view name) {
+            const std::size_t at = size.find(std::string{name} + '=') + name.size() + 1;
+            return std::stoi(size.substr(at));
+        };
+        const int width = word("WIDTH"), height = word("HEIGHT");
+        return desktop.coloursIn(width / 10, height / 6, width * 6 / 10, height * 6 / 10);
+    };
+    press("Escape");
+    const auto before = picture();
+    open("F7", "Design Rule Check");
+    answer("Design Rule Check", {"key Return"});
+    answer("Design Rule Check", {"key Return"}); // The summary.
+    desktop.savePicture("rule_check_markers");
+
+    int markerPixels = 0;
+    for (const auto& [colour, count] : picture())
+        if (!before.contains(colour) && count > 20) {
+            markerPixels += count;
+            for (const std::string& own : copper)
+                EXPECT_GT(distance(colour, own), 100) << colour << " against the copper colour " << own;
+        }
+    EXPECT_GT(markerPixels, 200);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ DsRect measure(const Junction& junction)
 /// While a symbol is being edited its origins show as a name and a cross; elsewhere as a dot.
 DsRect measure(const Origin& origin)
 {
-    if (!isBetween(getDesignType(), DesignType::Component, DesignType::DocSymbol))
+    if (!holdsOneSymbol(getDesignType()))
         return rectAround(origin.position);
     const TextCode size = getAssTex(origin.textCode);
     const DsRect name = calculateTextBounds(origin.position, origin.angle, origin.mirrored, size,

@@ -44,6 +44,11 @@ DesignType getDesignType()
     return design().type;
 }
 
+bool holdsOneSymbol(DesignType type)
+{
+    return type >= DesignType::Component && type <= DesignType::DocSymbol;
+}
+
 bool isDesignClassPcb()
 {
     const DesignType type = getDesignType();

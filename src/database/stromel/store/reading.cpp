@@ -120,7 +120,7 @@ Text markerLabel(const ErrorMarker& marker)
     label.ownerClass = ItemClass::ErrorMarker;
     label.owner = marker.handle;
     label.position = marker.from;
-    label.code = getActualDefaultCode(ItemClass::Text);
+    label.code = getLabelTextCode();
     label.text = getErrorName(marker.rule);
     label.bounds = getBounds(label);
     return label;

@@ -136,7 +136,7 @@ Text defaultPinLabel(const Pin& pin, std::string text)
                 isLoose ? pin.handle : pin.owner);
     label.pin = pin.index;
     label.position = sumOf(pin.position, turnedAbout({getDefaultPinNameOffset(), 0}, {}, getDefaultPinNameAngle()));
-    label.code = getActualDefaultCode(ItemClass::Text);
+    label.code = getLabelTextCode();
     label.text = std::move(text);
     label.bounds = getBounds(label);
     return label;

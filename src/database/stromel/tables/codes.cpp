@@ -205,8 +205,11 @@ bool delAss(AssignmentKind kind, Code code)
         return fail(DatabaseError::Predefined);
     if (kind != AssignmentKind::Spacing && isCodeUsed(findUsedAss(), kind, code))
         return fail(DatabaseError::StillInUse);
+    const Code labels = getLabelTextCode();
     forgetDefaultCode(kind, code);
     withTable(kind, [&](auto& table) { freeSlot(table, code); });
+    if (getLabelTextCode() != labels)
+        noteSizesChanged();
     return true;
 }
 
@@ -322,7 +325,12 @@ bool putAssTex(Code code, const TextCode& value)
 
 Code addAssTex(std::string_view name, const TextCode& value)
 {
-    return addValue(AssignmentKind::Text, tables().codes.text, name, value);
+    // The first text code of a design without any gives its labels a size.
+    const Code labels = getLabelTextCode();
+    const Code added = addValue(AssignmentKind::Text, tables().codes.text, name, value);
+    if (getLabelTextCode() != labels)
+        noteSizesChanged();
+    return added;
 }
 
 Crosshatch getAssCh(Code code)

@@ -137,15 +137,24 @@ bool putDefaultCode(ItemClass itemClass, Code code)
         return fail(DatabaseError::BadClass);
     if (!isCodeOrNone(*kind, code))
         return false;
-    // The labels of pins and error markers are written in the default code of plain text.
-    if (itemClass == ItemClass::Text && code != getActualDefaultCode(itemClass))
+    const Code labels = getLabelTextCode();
+    if (!putForClass(itemClass, &ClassDefaults::code, code))
+        return false;
+    if (getLabelTextCode() != labels)
         noteSizesChanged();
-    return putForClass(itemClass, &ClassDefaults::code, code);
+    return true;
 }
 
 Code getActualDefaultCode(ItemClass itemClass)
 {
     return ownOrFollowed(itemClass, &ClassDefaults::code);
+}
+
+Code getLabelTextCode()
+{
+    const Code own = getActualDefaultCode(ItemClass::Text);
+    // A design read from elsewhere may come without defaults; its labels must still have a size.
+    return own != none ? own : nextAssCode(AssignmentKind::Text, none);
 }
 
 Code getDefaultLayerPair()

@@ -45,8 +45,7 @@ Category& categoryOf(SymbolKind kind, ItemClass itemClass)
     const ItemClass key = aliasOf(itemClass);
     const int number = static_cast<int>(key);
     const auto column = isBetween(number, 0, itemColumns - 1) ? number : itemColumns + indexIn(pieceColumns, key);
-    const bool isPlaced =
-        isSymbolKind(kind) && !isBetween(getDesignType(), DesignType::Component, DesignType::DocSymbol);
+    const bool isPlaced = isSymbolKind(kind) && !holdsOneSymbol(getDesignType());
     return tables().display.categories[(isPlaced ? indexIn(rows, aliasOf(kind)) : 0) * columns + column];
 }
 

@@ -26,7 +26,7 @@ enum Colour {
     aqua,
     mint,
     lime,
-    scarlet,
+    fuchsia, ///< Far from every copper layer's hue, so that a marker reads over tracks, pads and pours.
     // Each copper layer has a hue: the top, the bottom, then the inner layers. Pads are paler and pours darker.
     firstTrack,
     firstPad = firstTrack + hues,
@@ -39,7 +39,7 @@ constexpr std::uint32_t initialPalette[paletteSize] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
     0x12161E, 0x4A5466, 0x8494AC, 0xB8BEC8, 0xDCD8C4, 0xE4D060, 0xD4A83C, 0xFF9F30,
-    0xF088A8, 0xD070E0, 0xA898E8, 0x78B8F0, 0x50E8E8, 0x78D0A8, 0xB0F050, 0xFF4060,
+    0xF088A8, 0xD070E0, 0xA898E8, 0x78B8F0, 0x50E8E8, 0x78D0A8, 0xB0F050, 0xFF00FF,
     0xD84C44, 0x4884E0, 0x48B060, 0xD89030, 0xA868D0, 0x30B0B0, 0xD060A0, 0xA0B038,
     0xF08C70, 0x84B4F8, 0x88D898, 0xF0C078, 0xCCA0E8, 0x78D8D8, 0xE89CC8, 0xCCD878,
     0x8C3430, 0x2C5494, 0x2C703C, 0x8C5C20, 0x6C4488, 0x207070, 0x883C68, 0x687424,
@@ -92,7 +92,7 @@ int initialColour(ItemClass itemClass)
     case ItemClass::Via: return silver;
     case ItemClass::Dangler:
     case ItemClass::Origin: return rose;
-    case ItemClass::ErrorMarker: return scarlet;
+    case ItemClass::ErrorMarker: return fuchsia;
     case ItemClass::Bus:
     case ItemClass::PinNumber: return sky;
     default: return ivory;
