@@ -44,7 +44,9 @@ void reportError(ErrorCode code)
 
 void reportLastError()
 {
-    reportError(getLastError());
+    const std::string& file = getLastErrorFile();
+    const std::string text = getErrorString(getLastError());
+    errorMessageBox(Window::none, file.empty() ? text : formatString(errorText::onFile, text, file));
 }
 
 } // namespace torvane::inline errors
