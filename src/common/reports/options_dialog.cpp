@@ -102,10 +102,11 @@ void processReport(const std::string& path, const ReportOptions& options)
 {
     const bool copyFailed = options.copy && !copyFile(path, options.fileName);
     const ErrorCode reason = getLastError();
+    const std::string file = getLastErrorFile();
     if (options.view)
         viewFile(path);
     if (copyFailed)
-        reportError(reason);
+        reportFileError(reason, file);
 }
 
 } // namespace torvane::inline reports
