@@ -3,6 +3,7 @@
 #include "platform/drevak/drevak.hpp"
 #include "support/sandbox/sandbox.hpp"
 
+#include <cwchar>
 #include <filesystem>
 
 namespace torvane::test {
@@ -80,6 +81,16 @@ TEST(Failure, OfAFolderThatMayNotBeWrittenSaysWhyAndNamesTheFile)
     }
     if (disc.path.empty())
         GTEST_SKIP() << "No file system can be mounted here, so only the folder without permission was tried";
+}
+
+TEST(TextFile, IsOfBytesAndOnlyWhenOpen)
+{
+    File file = openTextFile("notes", FileMode::create);
+    ASSERT_TRUE(asciiTextFile(file));
+    EXPECT_LT(std::fwide(file.stream(), 0), 0);
+    File closed;
+    EXPECT_FALSE(asciiTextFile(closed));
+    EXPECT_EQ(getLastError(), SystemError::invalidHandle);
 }
 
 TEST(Failure, OfAnEarlierWriteFailsTheClose)
