@@ -8,7 +8,7 @@ namespace torvane::inline base {
 namespace {
 ErrorCode lastError = SystemError::none;
 std::string lastErrorFile;
-}
+} // namespace
 
 ErrorCode getLastError()
 {

@@ -166,8 +166,9 @@ TEST_F(DesignFiles, ASaveThatTheFolderRefusesSaysWhyAndNamesTheFile)
     const ReadOnlyFolder disc{"disc"};
     const std::string locked = pathOf("locked");
     std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                             std::filesystem::perms::others_write,
+    std::filesystem::permissions(locked,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     std::vector<std::pair<std::string, ErrorCode>> cases = {{locked, SystemError::accessDenied}};
     if (!disc.path.empty())
