@@ -44,11 +44,6 @@ constexpr Keyword keywords[] = {
 
 constexpr std::string_view blanks = " \t";
 
-std::string_view afterBlanks(std::string_view text)
-{
-    return text.substr(std::min(text.find_first_not_of(blanks), text.size()));
-}
-
 const Keyword* findKeyword(std::string_view abbreviation)
 {
     for (const Keyword& keyword : keywords)
@@ -62,9 +57,9 @@ const Keyword* findKeyword(std::string_view abbreviation)
 bool processCommand(EventRecord& event)
 {
     const auto typed = argumentOf<std::string>(event);
-    const std::string_view line = afterBlanks(typed);
+    const std::string_view line = trimBlanks(typed, TextEnds::start, blanks);
     const std::string_view word = line.substr(0, line.find_first_of(blanks));
-    const std::string_view rest = afterBlanks(line.substr(word.size()));
+    const std::string_view rest = trimBlanks(line.substr(word.size()), TextEnds::start, blanks);
 
     const Keyword* keyword = findKeyword(toUpper(word));
     if (!keyword || keyword->argument == (rest.empty() ? Argument::needed : Argument::refused)) {

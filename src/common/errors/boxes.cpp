@@ -42,9 +42,15 @@ void reportError(ErrorCode code)
     errorMessageBox(Window::none, getErrorString(code));
 }
 
+void reportFileError(ErrorCode code, std::string_view file)
+{
+    const std::string text = getErrorString(code);
+    errorMessageBox(Window::none, file.empty() ? text : formatString(errorText::onFile, text, file));
+}
+
 void reportLastError()
 {
-    reportError(getLastError());
+    reportFileError(getLastError(), getLastErrorFile());
 }
 
 } // namespace torvane::inline errors

@@ -35,6 +35,7 @@ enum : StringId {
     timeOut = 20025,
     outOfMemory = 20026,
     badFormat = 20040,
+    onFile = 20041,
 };
 }
 

@@ -26,6 +26,7 @@ const Contribution contribution{[] {
         {errorText::badNetworkPath, "The network folder cannot be reached. Check the connection."},
         {errorText::pathNotFound, "The folder was not found. Check its name."},
         {errorText::writeProtected, "The disc is write-protected. Choose another disc."},
+        {errorText::onFile, "%s\nFile: %s"},
         {errorText::badFormat, "The file is damaged, or is not in the expected format."},
         {errorText::readFault, "Reading failed. Check the disc or device."},
         {errorText::writeFault, "Writing failed. Check the disc or device."},

@@ -25,6 +25,8 @@ struct [[nodiscard]] HelpScope : Pinned {
     ~HelpScope() { resetHelpContext(); }
 };
 
+/// What the window layer calls for every Help button and for F1: help in the current context.
+void handleHelpMessage();
 void showHelpInContext();
 void showHelpContents();
 /// Shows one context's page and leaves the current context as it is.

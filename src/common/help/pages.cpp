@@ -55,7 +55,7 @@ bool endHelp(EventRecord&)
 
 bool initHelp()
 {
-    GUIsetHelpHandler(showHelpInContext);
+    GUIsetHelpHandler(handleHelpMessage);
     hookEvent(EV_APP_CLOSING, Window::any, endHelp);
     return true;
 }
@@ -64,6 +64,11 @@ void showHelpTopic(HelpContext context)
 {
     if (!showPage(context))
         reportLastError();
+}
+
+void handleHelpMessage()
+{
+    showHelpInContext();
 }
 
 void showHelpInContext()

@@ -196,14 +196,17 @@ std::optional<Record> tableNext(SortedTable<Record>& table)
     return table.records[table.cursor++];
 }
 
-/// Gives the record at the cursor, or the last, and moves back unless it is the first.
+/// Gives the record at the cursor, or the last, and moves back unless it is the first. Only a table that is not valid
+/// gives nothing: an empty one gives a blank record.
 template <class Record>
 std::optional<Record> tablePrev(SortedTable<Record>& table)
 {
+    if (!traceTableCall("tablePrev", isTableValid(table)))
+        return {};
     auto record = tableGet(table, TablePosition::current);
-    if (traceTableCall("tablePrev", record.has_value()) && table.cursor > 0)
+    if (table.cursor > 0)
         --table.cursor;
-    return record;
+    return record.value_or(Record{});
 }
 
 } // namespace torvane::inline lintor

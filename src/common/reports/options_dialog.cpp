@@ -31,7 +31,8 @@ void browseForFile(Dialog dialog, Choice& choice)
         setChecked(dialog, destination::copy, true);
 }
 
-/// Makes way for the copy, if the user agrees.
+/// Makes way for the copy, if the user agrees. A file chosen with Browse is deleted only here, at OK, so that
+/// Cancel leaves it where it was.
 bool clearCopyFile(Dialog dialog, const Choice& choice)
 {
     if (choice.fileName.empty()) {
@@ -101,10 +102,11 @@ void processReport(const std::string& path, const ReportOptions& options)
 {
     const bool copyFailed = options.copy && !copyFile(path, options.fileName);
     const ErrorCode reason = getLastError();
+    const std::string file = getLastErrorFile();
     if (options.view)
         viewFile(path);
     if (copyFailed)
-        reportError(reason);
+        reportFileError(reason, file);
 }
 
 } // namespace torvane::inline reports

@@ -3,6 +3,7 @@
 #include "common/tevrin/ids.hpp"
 #include "common/tevrin/tevrin.hpp"
 #include "platform/drevak/drevak.hpp"
+#include "platform/mollet/mollet.hpp"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ void tidy(std::string& text)
         text, [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == controlZ; }, ' ');
     if (settings.comments)
         text.resize(std::min(text.find('#'), text.size()));
-    text.erase(text.find_last_not_of(' ') + 1);
+    text.resize(trimBlanks(text, TextEnds::end).size());
 }
 
 bool gatherLine()

@@ -1,6 +1,7 @@
 // Reads the numbers, words and quoted texts of a line.
 #include "common/tevrin/tevrin.hpp"
 #include "common/utility/utility.hpp"
+#include "platform/mollet/mollet.hpp"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ std::optional<std::string_view> peekWord(std::string_view& cursor, int maxLength
 
 std::string_view findNextParam(std::string_view text)
 {
-    return from(text, text.find_first_not_of(' '));
+    return trimBlanks(text, TextEnds::start);
 }
 
 std::string_view skipParam(std::string_view text)

@@ -14,7 +14,7 @@ File output;
 bool openAsciiFileWrite(const std::string& path)
 {
     output = openTextFile(path, FileMode::create);
-    return static_cast<bool>(output);
+    return output && asciiTextFile(output);
 }
 
 bool closeAsciiFileWrite()

@@ -7,6 +7,9 @@
 #include "database/stromel/designs.hpp"
 #include "database/stromel/units.hpp"
 #include "platform/catalogue/catalogue.hpp"
+#include "platform/mollet/mollet.hpp"
+
+#include <cstdlib>
 
 namespace torvane::inline tollam {
 namespace {
@@ -43,12 +46,36 @@ struct Quantity {
 constexpr Quantity coordinates{userUnitStringToDsu, dsuToUserUnitString, DialogError::coordOutOfRange};
 constexpr Quantity angles{angleStringToAngle, angleToAngleString, DialogError::angleOutOfRange};
 
+/// A limit as the user may type it. Where the shown precision rounds the limit outside the range, the nearest value
+/// inside whose text the field accepts is shown instead, so that the message never offers what it refuses.
+std::string limitText(const Quantity& quantity, Limits limits, bool lowest)
+{
+    const auto shown = [&](std::int64_t value) { return quantity.parse(quantity.format(static_cast<int>(value))); };
+    const auto notBeyondLimit = [&](std::int64_t value) {
+        const auto text = shown(value);
+        return text && (lowest ? *text >= limits.minimum : *text <= limits.maximum);
+    };
+    const std::int64_t limit = lowest ? limits.minimum : limits.maximum;
+    std::int64_t outside = limit;
+    std::int64_t inside = lowest ? limits.maximum : limits.minimum;
+    if (notBeyondLimit(limit) || !notBeyondLimit(inside))
+        return quantity.format(static_cast<int>(limit));
+    // Going inward from the limit, the texts first lie beyond it and then not: halving finds the turn.
+    while (std::abs(inside - outside) > 1) {
+        const std::int64_t middle = outside + (inside - outside) / 2;
+        (notBeyondLimit(middle) ? inside : outside) = middle;
+    }
+    const auto text = shown(inside);
+    const bool accepted = text && *text >= limits.minimum && *text <= limits.maximum;
+    return quantity.format(static_cast<int>(accepted ? inside : limit));
+}
+
 std::string errorText(ErrorCode code)
 {
     for (const Quantity& quantity : {coordinates, angles})
         if (code == quantity.outOfRange)
-            return formatString(str::outOfRange, quantity.format(brokenLimits.minimum),
-                                quantity.format(brokenLimits.maximum));
+            return formatString(str::outOfRange, limitText(quantity, brokenLimits, true),
+                                limitText(quantity, brokenLimits, false));
     return scanErrorTable(errorTable, code);
 }
 
@@ -96,11 +123,6 @@ bool readWithin(Dialog dialog, ControlId field, const Quantity& quantity, Limits
         value = parsed;
         return true;
     });
-}
-
-std::string_view withoutTrailingBlanks(std::string_view text)
-{
-    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 /// Stores a name that was found valid.
@@ -209,7 +231,7 @@ std::string composeScaleString(ScaleRatio scale)
 bool getDlgPartName(Dialog dialog, ControlId field, std::string& name, Flags rules)
 {
     return readField(dialog, field, NameLength::part, rules, [&](std::string_view text) {
-        const std::string_view part = withoutTrailingBlanks(text);
+        const std::string_view part = trimBlanks(text, TextEnds::end);
         return takeName(part, (text.empty() && hasFlag(rules, FieldRule::allowEmpty)) || validPartName(part), name);
     });
 }
@@ -219,7 +241,7 @@ bool getDlgPcbName(Dialog dialog, ControlId field, std::string& name, Flags rule
     return readField(dialog, field, NameLength::pcb, rules, [&](std::string_view text) {
         if (text.empty())
             return !isDesignClassPcb() || fail(DialogError::noBoardName);
-        text = withoutTrailingBlanks(text);
+        text = trimBlanks(text, TextEnds::end);
         return takeName(text, validPcbName(text), name);
     });
 }
@@ -227,7 +249,7 @@ bool getDlgPcbName(Dialog dialog, ControlId field, std::string& name, Flags rule
 bool getDlgPinName(Dialog dialog, ControlId field, std::string& name, bool& numeric, Flags rules)
 {
     return readField(dialog, field, NameLength::pin, rules, [&](std::string_view text) {
-        const std::string_view pin = withoutTrailingBlanks(text);
+        const std::string_view pin = trimBlanks(text, TextEnds::end);
         return takeName(pin, text.empty() || validPinName(pin, numeric), name);
     });
 }

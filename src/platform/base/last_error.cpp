@@ -7,7 +7,8 @@
 namespace torvane::inline base {
 namespace {
 ErrorCode lastError = SystemError::none;
-}
+std::string lastErrorFile;
+} // namespace
 
 ErrorCode getLastError()
 {
@@ -17,12 +18,25 @@ ErrorCode getLastError()
 void setLastError(ErrorCode code)
 {
     lastError = code;
+    lastErrorFile.clear();
 }
 
 bool fail(ErrorCode code)
 {
-    lastError = code;
+    setLastError(code);
     return false;
+}
+
+bool failOnFile(ErrorCode code, std::string_view file)
+{
+    setLastError(code);
+    lastErrorFile = file;
+    return false;
+}
+
+const std::string& getLastErrorFile()
+{
+    return lastErrorFile;
 }
 
 ErrorCode errorFromErrno(int number)

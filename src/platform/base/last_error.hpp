@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace torvane::inline base {
 
@@ -61,6 +63,11 @@ void setLastError(ErrorCode code);
 
 /// Sets the last error and gives false, for `return fail(code);`.
 bool fail(ErrorCode code);
+
+/// As `fail`, naming the file that the error concerns.
+bool failOnFile(ErrorCode code, std::string_view file);
+/// The file that the last error concerns; empty when it was set without one.
+const std::string& getLastErrorFile();
 
 /// The code that stands for a value of `errno`.
 ErrorCode errorFromErrno(int number);

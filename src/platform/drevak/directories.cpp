@@ -68,7 +68,7 @@ bool failOnPath(const std::string& path)
     const ErrorCode code = errorFromErrno(errno);
     const std::string folder = decomposeFileName(path).folder;
     const bool noFolder = code == SystemError::fileNotFound && !folder.empty() && access(folder.c_str(), F_OK) != 0;
-    return fail(noFolder ? SystemError::pathNotFound : code);
+    return failOnFile(noFolder ? SystemError::pathNotFound : code, path);
 }
 
 std::optional<bool> fileExists(const std::string& path)

@@ -55,6 +55,9 @@ bool closeFile(File& file);
 // Lines
 
 File openTextFile(const std::string& path, FileMode mode);
+/// Makes an open file a stream of 8-bit text, as every text file of the system is, so that no wide character can be
+/// written to it. False for a file that is not open.
+bool asciiTextFile(File& file);
 /// Reads the next whole line without its LF or CR LF; fails with `endOfFile` after the last.
 bool readTextFile(File& file, std::string& line);
 /// Writes formatted text and adds nothing to it.

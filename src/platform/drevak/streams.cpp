@@ -4,6 +4,7 @@
 #include "failure.hpp"
 
 #include <cerrno>
+#include <cwchar>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,6 +123,11 @@ bool closeFile(File& file)
 File openTextFile(const std::string& path, FileMode mode)
 {
     return openFile(path, mode);
+}
+
+bool asciiTextFile(File& file)
+{
+    return isOpen(file) && std::fwide(file.stream(), -1) < 0;
 }
 
 bool readTextFile(File& file, std::string& line)

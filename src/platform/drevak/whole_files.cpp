@@ -33,17 +33,19 @@ std::string realPath(const std::string& path)
     return error ? path : real;
 }
 
-/// Makes a new hidden file in a folder, never opening one that is there already, and tells its path.
-File createIn(const std::string& folder, std::string& path)
+/// Makes a new hidden file in the target's folder, never opening one that is there already, and tells its path. A
+/// failure names the target, as the hidden file means nothing to the user.
+File createBeside(const std::string& target, std::string& path)
 {
     static int serial = 0;
+    const std::string folder = decomposeFileName(target).folder;
     File file;
     do {
         path = tsprintfNT("%s.torvane-%d-%d.tmp", folder, getpid(), ++serial);
         file = File{std::fopen(path.c_str(), "w+xe")};
     } while (!file && errno == EEXIST);
     if (!file)
-        failOnPath(path);
+        failOnPath(target);
     return file;
 }
 
@@ -83,14 +85,14 @@ bool replaceFile(const std::string& path, Callback<bool(File&)> write)
         return failOnPath(target);
 
     std::string beside;
-    File file = createIn(decomposeFileName(target).folder, beside);
+    File file = createBeside(target, beside);
     if (!file)
         return false;
     Finally discard{[&] { unlink(beside.c_str()); }};
     if (exists)
         fchmod(fileno(file.stream()), old.st_mode & ACCESSPERMS);
     if (!write(file) || !closeOnDisc(file))
-        return false;
+        return getLastErrorFile().empty() ? failOnFile(getLastError(), target) : false;
     if (rename(beside.c_str(), target.c_str()) != 0)
         return failOnPath(target);
     discard.dismiss();

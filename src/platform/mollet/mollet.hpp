@@ -49,6 +49,10 @@ int compareIgnoringCase(std::string_view a, std::string_view b);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
+enum class TextEnds { start = 1, end = 2, both = 3 };
+
+/// The text without these blanks at the chosen ends.
+std::string_view trimBlanks(std::string_view text, TextEnds ends, std::string_view blanks = " ");
 /// The text without white space at either end.
 std::string_view trimmed(std::string_view text);
 

@@ -70,11 +70,18 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
     return equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+std::string_view trimBlanks(std::string_view text, TextEnds ends, std::string_view blanks)
+{
+    if (ends != TextEnds::end)
+        text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    if (ends != TextEnds::start)
+        text = text.substr(0, text.find_last_not_of(blanks) + 1);
+    return text;
+}
+
 std::string_view trimmed(std::string_view text)
 {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
+    return trimBlanks(text, TextEnds::both, " \t\n\v\f\r");
 }
 
 std::vector<std::string_view> splitAt(std::string_view text, char separator)

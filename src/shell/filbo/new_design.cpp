@@ -10,9 +10,11 @@ namespace {
 
 std::optional<std::string> selectDefaults(Window owner, DesignType type)
 {
-    const std::vector<std::string> names = listDirectory(getDefaultsDirectory(), "*." + getDesignExtension(type));
+    const std::string pattern = "*." + getDesignExtension(type);
+    const std::vector<std::string> names = listDirectory(getDefaultsDirectory(), pattern);
     if (names.empty()) {
-        errorMessageBox(owner, loadString(str::noDefaults) + '\n' + getErrorString(SystemError::fileNotFound));
+        failOnFile(SystemError::fileNotFound, getDefaultsDirectory() + pattern);
+        reportLastError();
         return std::nullopt;
     }
     if (names.size() == 1)
@@ -43,8 +45,8 @@ void startDesign(Dialog dialog, DesignType type)
     if (!name)
         return;
     const CursorScope hourglass;
-    if (!makeEmptyDesign(type))
-        return;
+    // A design that could not be made has been reported, and the defaults then go into the design that stayed.
+    makeEmptyDesign(type);
     if (startFromDefaults(type, *name))
         endDialog(dialog, true);
     refreshMainWindowCaption();

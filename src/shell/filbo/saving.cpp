@@ -99,6 +99,7 @@ bool saveDesignAs()
 bool saveNewDesignAs()
 {
     const HelpScope help{HelpTopic::save};
+    // The design itself has still not been saved, and must go on saying so.
     const Finally keepMarks{[marks = getDesignStatus()] { putDesignStatus(marks); }};
     const auto path = askWhereToSave();
     return path && writeCurrentDesignFile(*path);

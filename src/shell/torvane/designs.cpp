@@ -90,11 +90,13 @@ void attachDesignToWindow(DesignHandle design, Window window)
 
 bool emptyDesignForType(EventRecord& event)
 {
-    prepareToReplaceDesign();
     const DesignType type{argumentOf<int>(event)};
     if (type == getDesignType()) {
+        // The design stays with its menus, tool bar and tool; the design that is read next ends the tool.
+        setTypeSwitchPending(false);
         event.answer = resetDesign();
     } else {
+        prepareToReplaceDesign();
         event.answer = createSuccessor(type, true);
         if (event.answer)
             attachDesignToWindow(getDesignHandle(), GUIgetActiveGraphicsWindow());

@@ -89,7 +89,7 @@ TEST_F(Exchange, AFullDiscIsReported)
         disc.emplace();
         user.ok();
     });
-    expectMessage(getErrorString(SystemError::discFull));
+    expectMessage(getErrorString(SystemError::discFull) + "\nFile: " + pathOf("out.qpx"));
     chooseCommand(ID_EXPORT);
 }
 

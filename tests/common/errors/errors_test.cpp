@@ -56,6 +56,19 @@ TEST_F(Errors, AreShownAndAWarningCanBeDeclined)
     }
 }
 
+TEST_F(Errors, NameTheFileThatTheyConcern)
+{
+    failOnFile(SystemError::accessDenied, "/boards/amplifier.pcb");
+    expectMessage(loadString(errorText::accessDenied) + "\nFile: /boards/amplifier.pcb");
+    reportLastError();
+    EXPECT_EQ(getLastErrorString(), loadString(errorText::accessDenied));
+
+    setLastError(SystemError::accessDenied);
+    EXPECT_EQ(getLastErrorFile(), "");
+    expectMessage(errorText::accessDenied);
+    reportLastError();
+}
+
 TEST_F(Errors, ThatEndACommandAreShown)
 {
     hookEvent(ID_OPEN, Window::any, [](EventRecord&) -> bool { throw std::bad_alloc{}; });

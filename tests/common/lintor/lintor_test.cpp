@@ -37,6 +37,20 @@ TEST(SortedTables, WalkInKeyOrderEvenAtTheEndsOfTheRange)
     EXPECT_EQ(tablePrev(table)->key, 1);
 }
 
+TEST(SortedTables, StepBackOnlyFailsOnATableThatIsNotThere)
+{
+    auto table = tableOf({});
+    EXPECT_THAT(tablePrev(table), Optional(FieldsAre(0, "")));
+    EXPECT_EQ(table.cursor, 0u);
+    tableAdd(table, {5, "five"});
+    EXPECT_THAT(tablePrev(table), Optional(FieldsAre(5, "five")));
+    EXPECT_THAT(tablePrev(table), Optional(FieldsAre(5, "five")));
+
+    tableFree(table);
+    EXPECT_FALSE(tablePrev(table).has_value());
+    EXPECT_EQ(tableErr(TableError::quiet), TableError::badTable);
+}
+
 TEST(SortedTables, FindOverwriteAndDuplicateByKey)
 {
     auto table = tableNew(byKey<&Entry::name>, KeyMode::duplicates);

@@ -88,13 +88,13 @@ TEST_F(Reports, AreShownBeforeAFailedCopyIsReportedAndCanBeSavedFromTheBrowser)
         user.press(browser::save);
         expectFileDialog({pathOf("saved.rep")});
         user.press(browser::save);
-        expectMessage(getErrorString(SystemError::pathNotFound));
+        expectMessage(getErrorString(SystemError::pathNotFound) + "\nFile: " + pathOf("absent/copy.rep"));
         user.ok();
     });
     processReport(report, {.view = true, .copy = true, .fileName = pathOf("absent/copy.rep")});
     EXPECT_EQ(readText(pathOf("saved.rep")), "one\n\n" + longLine + "\nlast\n");
 
-    expectMessage(getErrorString(SystemError::fileNotFound));
+    expectMessage(getErrorString(SystemError::fileNotFound) + "\nFile: " + pathOf("absent.rep"));
     EXPECT_FALSE(viewFile(pathOf("absent.rep")));
 }
 

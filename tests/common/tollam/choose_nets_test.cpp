@@ -93,7 +93,7 @@ TEST_F(ChooseNets, AFailedSaveIsReportedAndACancelledOneIsNot)
         user.press(chooseNets::save);
         const FullDisc full;
         expectFileDialog({pathOf("nets.sig")});
-        expectMessage(getErrorString(SystemError::discFull));
+        expectMessage(getErrorString(SystemError::discFull) + "\nFile: " + pathOf("nets.sig"));
         user.press(chooseNets::save);
         EXPECT_EQ(user.text(chooseNets::fileName), "");
         user.ok();

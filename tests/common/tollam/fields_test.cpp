@@ -1,5 +1,8 @@
 // Reading fields and filling lists.
+#include "common/errors/errors.hpp"
 #include "common/tollam/fixture.hpp"
+
+#include <regex>
 
 namespace torvane::test {
 namespace {
@@ -17,6 +20,37 @@ TEST_F(DialogTools, ABadValueIsReportedAndItsFieldSelected)
         EXPECT_EQ(value, 7);
         EXPECT_TRUE(getDlgCoordMinMax(user.dialog, field, value, 101_thou, 101_thou));
         EXPECT_EQ(value, 101_thou);
+    });
+}
+
+TEST_F(DialogTools, ARangeOffersOnlyValuesThatItTakes)
+{
+    ASSERT_EQ(dsuToUserUnitString(1_thou), "1.0");
+    const struct {
+        Length minimum;
+        Length maximum;
+        const char* offered;
+    } cases[] = {
+        {1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {10_thou + 100, 100_thou + 200, "Enter a value from 10.1 to 100.0."},
+        {10_thou - 100, 100_thou - 200, "Enter a value from 10.0 to 99.9."},
+        {-5_thou, 5_thou, "Enter a value from -5.0 to 5.0."},
+    };
+    inDialog([&](DialogUser user) {
+        for (const auto& [minimum, maximum, offered] : cases) {
+            Length value = 0;
+            setText(user.dialog, field, "-100000");
+            EXPECT_FALSE(getDlgCoordMinMax(user.dialog, field, value, minimum, maximum, FieldRule::quiet));
+            const std::string message = getLastErrorString();
+            EXPECT_EQ(message, offered);
+            std::smatch limits;
+            ASSERT_TRUE(std::regex_search(message, limits, std::regex{"from (\\S+) to (\\S+)\\."}));
+            for (const std::string& limit : {limits[1].str(), limits[2].str()}) {
+                setText(user.dialog, field, limit);
+                EXPECT_TRUE(getDlgCoordMinMax(user.dialog, field, value, minimum, maximum, FieldRule::quiet))
+                    << limit << " of " << offered;
+            }
+        }
     });
 }
 

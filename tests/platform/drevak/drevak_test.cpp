@@ -3,6 +3,7 @@
 #include "platform/drevak/drevak.hpp"
 #include "support/sandbox/sandbox.hpp"
 
+#include <cwchar>
 #include <filesystem>
 
 namespace torvane::test {
@@ -58,6 +59,40 @@ TEST(Failure, SaysWhatIsMissing)
     EXPECT_EQ(getLastError(), SystemError::endOfFile);
 }
 
+TEST(Failure, OfAFolderThatMayNotBeWrittenSaysWhyAndNamesTheFile)
+{
+    const ReadOnlyFolder disc{"disc"};
+    const std::string locked = pathOf("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const WithoutRootRights ordinary;
+    std::vector<std::pair<std::string, ErrorCode>> cases = {{locked, SystemError::accessDenied}};
+    if (!disc.path.empty())
+        cases.emplace_back(disc.path, SystemError::writeProtected);
+    for (const auto& [folder, code] : cases) {
+        const std::string board = folder + "/board.pcb";
+        EXPECT_FALSE(replaceFile(board, "new"));
+        EXPECT_EQ(getLastError(), code) << folder;
+        EXPECT_EQ(getLastErrorFile(), board);
+        EXPECT_FALSE(openFile(board, FileMode::create));
+        EXPECT_EQ(getLastError(), code) << folder;
+        EXPECT_EQ(getLastErrorFile(), board);
+    }
+    if (disc.path.empty())
+        GTEST_SKIP() << "No file system can be mounted here, so only the folder without permission was tried";
+}
+
+TEST(TextFile, IsOfBytesAndOnlyWhenOpen)
+{
+    File file = openTextFile("notes", FileMode::create);
+    ASSERT_TRUE(asciiTextFile(file));
+    EXPECT_LT(std::fwide(file.stream(), 0), 0);
+    File closed;
+    EXPECT_FALSE(asciiTextFile(closed));
+    EXPECT_EQ(getLastError(), SystemError::invalidHandle);
+}
+
 TEST(Failure, OfAnEarlierWriteFailsTheClose)
 {
     File file = openFile("a", FileMode::create);
@@ -79,6 +114,7 @@ TEST(Replace, LeavesTheOldFileWholeWhenItFails)
         full.reset();
         EXPECT_FALSE(replaced);
         EXPECT_EQ(getLastError(), SystemError::discFull);
+        EXPECT_EQ(getLastErrorFile(), pathOf("board"));
     }
     EXPECT_THROW(replaceFile("board", [](File&) -> bool { throw std::bad_alloc{}; }), std::bad_alloc);
     EXPECT_EQ(readText("board"), "old");

@@ -56,5 +56,24 @@ TEST(Strings, CompareInLowerCaseAndSplitKeepingEmptyPieces)
     EXPECT_THAT(splitAt(",a,,", ','), ElementsAre("", "a", "", ""));
 }
 
+TEST(Strings, LoseTheirBlanksAtTheEndsAsked)
+{
+    const struct {
+        TextEnds ends;
+        std::string_view blanks;
+        std::string_view kept;
+    } cases[] = {
+        {TextEnds::start, " ", "\ta b \t "},
+        {TextEnds::start, " \t", "a b \t "},
+        {TextEnds::end, " ", "  \ta b \t"},
+        {TextEnds::both, " \t", "a b"},
+    };
+    for (const auto& [ends, blanks, kept] : cases)
+        EXPECT_EQ(trimBlanks("  \ta b \t ", ends, blanks), kept) << static_cast<int>(ends);
+    EXPECT_EQ(trimBlanks("   ", TextEnds::start), "");
+    EXPECT_EQ(trimBlanks("   ", TextEnds::end), "");
+    EXPECT_EQ(trimmed("\r\n word\v"), "word");
+}
+
 } // namespace
 } // namespace torvane::test

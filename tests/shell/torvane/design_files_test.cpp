@@ -2,12 +2,15 @@
 
 #include "automation/qunf/qunf.hpp"
 #include "common/errors/errors.hpp"
+#include "common/settings/preferences.hpp"
 #include "common/settings/settings.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/palmor/palmor.hpp"
 #include "shell/filbo/filbo.hpp"
 #include "shell/filbo/ids.hpp"
 #include "support/program/program.hpp"
+
+#include <filesystem>
 
 namespace torvane::test {
 namespace {
@@ -103,10 +106,83 @@ TEST_F(DesignFiles, TheRunningToolEndsWhileItsDesignIsStillThere)
     retitle("Old");
     titleAtEnd.reset();
     hookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
-    expectMessage(filbo::str::reloadQuestion, Answer::yes);
-    chooseCommand(ID_RELOAD);
+    startNewDesign(DesignType::Component);
     unhookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
     EXPECT_EQ(titleAtEnd, "Old");
+}
+
+TEST_F(DesignFiles, AnEmptyDesignOfTheSameTypeKeepsTheTool)
+{
+    static int finished = 0;
+    const EventRoutine count = [](EventRecord&) {
+        ++finished;
+        return false;
+    };
+    retitle("Old");
+    hookEvent(EV_TOOL_FINISHED, Window::any, count);
+    EXPECT_EQ(sendEvent(EV_CREATE_EMPTY_DESIGN, static_cast<int>(DesignType::Pcb)), 1);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(getDesignTitle(), "");
+    EXPECT_EQ(sendEvent(EV_CREATE_EMPTY_DESIGN, static_cast<int>(DesignType::Component)), 1);
+    EXPECT_EQ(finished, 1);
+    unhookEvent(EV_TOOL_FINISHED, Window::any, count);
+}
+
+TEST_F(DesignFiles, NewGoesOnWhenTheDesignCannotBeMade)
+{
+    beDeveloper();
+    retitle("Old");
+    putDesignStatus({});
+    expectDialog("FILBO_NEW_DESIGN", [](DialogUser user) {
+        // Schematics may be made only in developer mode, which ends while the dialog is open.
+        putTorvaneProfileIntWithSection("System", "Developer", 0);
+        expectMessage(getErrorString(DatabaseError::WrongDesignType));
+        user.press(filbo::newdesign::schematic);
+    });
+    chooseCommand(ID_NEW);
+    EXPECT_EQ(getDesignType(), DesignType::Schematic);
+    EXPECT_EQ(getDesignTitle(), "");
+    EXPECT_EQ(caption(), "Torvane  - Untitled");
+}
+
+TEST_F(DesignFiles, NewWithoutDefaultsSaysThatNoneWasFound)
+{
+    const std::string folder = pathOf("no defaults/");
+    std::filesystem::create_directories(folder);
+    settings::detail::putPreferences({.defaultsFolder = folder});
+    retitle("Old");
+    putDesignStatus({});
+    expectDialog("FILBO_NEW_DESIGN", [&](DialogUser user) {
+        expectMessage(getErrorString(SystemError::fileNotFound) + "\nFile: " + folder + "*.pcb");
+        user.press(filbo::newdesign::board);
+        user.cancel();
+    });
+    chooseCommand(ID_NEW);
+    EXPECT_EQ(getDesignTitle(), "Old");
+}
+
+TEST_F(DesignFiles, ASaveThatTheFolderRefusesSaysWhyAndNamesTheFile)
+{
+    const ReadOnlyFolder disc{"disc"};
+    const std::string locked = pathOf("locked");
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    std::vector<std::pair<std::string, ErrorCode>> cases = {{locked, SystemError::accessDenied}};
+    if (!disc.path.empty())
+        cases.emplace_back(disc.path, SystemError::writeProtected);
+    const WithoutRootRights ordinary;
+    for (const auto& [folder, code] : cases) {
+        const std::string board = folder + "/board.pcb";
+        expectFileDialog({board});
+        expectMessage(getErrorString(code) + "\nFile: " + board);
+        chooseCommand(ID_SAVE_AS);
+        EXPECT_EQ(getDesignName(), "");
+    }
+    if (disc.path.empty())
+        GTEST_SKIP() << "No file system can be mounted here, so only the folder without permission was tried";
 }
 
 TEST_F(DesignFiles, ADamagedFileLeavesAnUntitledDefaultsDesign)
@@ -139,11 +215,11 @@ TEST_F(DesignFiles, AFailedSaveLeavesTheOldFileAndTheMark)
     const std::string old = readText(a);
     retitle("Changed");
     const FullDisc full{100};
-    expectMessage(getErrorString(SystemError::discFull));
+    expectMessage(getErrorString(SystemError::discFull) + "\nFile: " + a);
     chooseCommand(ID_SAVE);
 
     expectFileDialog({pathOf("b.pcb")});
-    expectMessage(getErrorString(SystemError::discFull));
+    expectMessage(getErrorString(SystemError::discFull) + "\nFile: " + pathOf("b.pcb"));
     chooseCommand(ID_SAVE_AS);
 
     EXPECT_EQ(readText(a), old);

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -57,6 +60,45 @@ FullDisc::FullDisc(std::size_t room)
 FullDisc::~FullDisc()
 {
     limitFileSize(std::nullopt);
+}
+
+namespace {
+
+constexpr uid_t ordinaryUser = 65534;
+constexpr gid_t ordinaryGroup = 65534;
+
+} // namespace
+
+// The saved identity stays root, so that the rights come back at the end.
+WithoutRootRights::WithoutRootRights()
+{
+    chmod(pathOf("").c_str(), 0777);
+    if (geteuid() == 0 && (setegid(ordinaryGroup) != 0 || seteuid(ordinaryUser) != 0))
+        ADD_FAILURE() << "The rights of root cannot be given up";
+}
+
+WithoutRootRights::~WithoutRootRights()
+{
+    if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0))
+        ADD_FAILURE() << "The rights of root do not come back";
+    chmod(pathOf("").c_str(), 0700);
+}
+
+// Each test has a process of its own, and so the mount is seen by nobody else and goes with the process at the latest.
+ReadOnlyFolder::ReadOnlyFolder(std::string_view name)
+{
+    const std::string folder = pathOf(name);
+    std::filesystem::create_directories(folder);
+    const bool own = unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+    if (own && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount("none", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) == 0)
+        path = folder;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (!path.empty())
+        umount(path.c_str());
 }
 
 int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check)

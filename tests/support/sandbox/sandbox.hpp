@@ -31,6 +31,23 @@ public:
     ~FullDisc();
 };
 
+/// While it lasts, files are reached with the rights of an ordinary user, so that the permissions of a folder hold
+/// even when the tests run as root. The test's folder is open to that user meanwhile.
+class WithoutRootRights : Pinned {
+public:
+    WithoutRootRights();
+    ~WithoutRootRights();
+};
+
+/// A new folder of the test's on a file system that may only be read, for as long as it lasts. Where the system
+/// lets a test mount nothing, `path` is empty.
+class ReadOnlyFolder : Pinned {
+public:
+    explicit ReadOnlyFolder(std::string_view name);
+    ~ReadOnlyFolder();
+    std::string path;
+};
+
 /// Runs a write again and again in a child process and kills it at a moment chosen at random within about twice the
 /// time that the write takes; after each run, `check` must find the file whole and may put the old one back. Gives the
 /// number of kills that came before the write had ended.
