@@ -184,6 +184,8 @@ bool writeDxf(const DxfDevice& device, const Setup& setup, Dialog progress)
             if (!copyHeader(out, header))
                 return false;
             draughtsman.dxf.beginEntities();
+            // A drawing cut short is not ended as a whole one but left out, as every plot is, so that no one takes
+            // it for the board.
             if (!drawingPass<DxfDevice>(draughtsman))
                 return false;
         }

@@ -2,6 +2,8 @@
 #include "output/sernak/sernak.hpp"
 #include "platform/palmor/palmor.hpp"
 
+#include <algorithm>
+
 namespace torvane::sernak {
 namespace {
 
@@ -78,16 +80,30 @@ bool openPlotterLink(PlotterLink& link)
     return link.port && link.port->port.configure(*settings);
 }
 
-bool initialisePlotter(PlotterLink& link)
+std::vector<std::string> plotterPreamble(const PlotterLink& link)
 {
-    const auto send = [&](std::string_view text) {
-        return sendPiece(link, tamblo::convertCharacters(link.code, text));
+    std::vector<std::string> texts;
+    const auto add = [&](std::string_view setUp, std::string initialisation) {
+        if (isSerial(link))
+            texts.emplace_back(setUp);
+        texts.push_back(std::move(initialisation));
     };
     if (link.handshake == Handshake::Hpgl)
-        return (!isSerial(link) || send("\033.@;2:\033.N10:\033.M10:\r\n")) && send("IN;PA0,0;AP3;\r\n");
-    if (link.handshake == Handshake::Houston)
-        return (!isSerial(link) || send(";:I 25 0,\r\n")) && send("H A EC" + link.stepLetter + ",\r\n");
-    return true;
+        add("\033.@;2:\033.N10:\033.M10:\r\n", "IN;PA0,0;AP3;\r\n");
+    else if (link.handshake == Handshake::Houston)
+        add(";:I 25 0,\r\n", "H A EC" + link.stepLetter + ",\r\n");
+    return texts;
+}
+
+bool sendPlotterString(PlotterLink& link, std::string_view text)
+{
+    return sendPiece(link, tamblo::convertCharacters(link.code, text));
+}
+
+bool initialisePlotter(PlotterLink& link)
+{
+    return std::ranges::all_of(plotterPreamble(link),
+                               [&](const std::string& text) { return sendPlotterString(link, text); });
 }
 
 bool sendToPlotter(PlotterLink& link, File& file, Callback<bool(std::int64_t)> sent)

@@ -57,7 +57,11 @@ struct PlotterLink {
 
 /// Opens the link's port and sets it up as the profile says.
 bool openPlotterLink(PlotterLink& link);
-/// Sends what a pen plotter needs before a plot.
+/// What a pen plotter is sent before a plot, in order: on a serial port its handshake set-up, then its initialisation.
+std::vector<std::string> plotterPreamble(const PlotterLink& link);
+/// Sends one of those strings, translated, when the plotter has room for it.
+bool sendPlotterString(PlotterLink& link, std::string_view text);
+/// Sends what a pen plotter needs before a plot, and stops at the first string that fails.
 bool initialisePlotter(PlotterLink& link);
 /// Sends the file unchanged, in pieces that the plotter has room for, and closes the port. After each piece `sent` gets
 /// the count of bytes so far, and may stop the sending.

@@ -67,8 +67,10 @@ SpoolResult send(Dialog dialog, const std::string& path, sernak::PlotterLink& li
         setProgressBar(dialog, bar, static_cast<int>(sent * 100 / std::max(*size, sent)));
         return !isProcessDlgCancelled();
     };
-    // A plotter that missed its set-up may still take the plot, so a failed set-up does not end the run.
-    sernak::initialisePlotter(link);
+    // A plotter that missed a string of its set-up may still take the rest and the plot, so each string is sent, and
+    // a failure ends nothing.
+    for (const std::string& text : sernak::plotterPreamble(link))
+        sernak::sendPlotterString(link, text);
     return sernak::sendToPlotter(link, file, showProgress) ? SpoolResult::sent : failure(dialog);
 }
 

@@ -144,7 +144,8 @@ TEST_F(Sending, TheSpoolerSendsThePlotThoughThePlotterMissedItsSetUp)
     writeText("short.SPL", "U");
     listen("%", "", "\r");
     EXPECT_EQ(runSpooler({pathOf("short"), "COM1:", "-HI", "-I5"}), SpoolResult::sent);
-    EXPECT_EQ(heard(), "%%U");
+    // The set-up got no answer, and the initialisation is sent all the same.
+    EXPECT_EQ(heard(), "%%H A EC5,\r\n%U");
 }
 
 TEST_F(Sending, TheSpoolerSaysWhatWentWrong)
