@@ -135,7 +135,8 @@ void addVias(Collector& collector)
     for (const Handle handle : collector.nearby(ItemClass::Via))
         if (getViaItem(handle, via) && viaOnLayer(via.layerPair, collector.layer) &&
             !collector.isOwnNet(getNodeNet({none, handle, ItemClass::Via})))
-            // The rule check measures copper from a via by the via spacing, so the larger of the two holds here.
+            // The rule check measures copper from a via by the via spacing, so the larger of the pad and via spacings
+            // holds here, lest the copper come closer than the check allows.
             addPad(collector, getAssVia(via.viaCode, collector.layer), true, via.bounds, via.position,
                    std::max(collector.clearances.pad, collector.clearances.via), collector.clearances.via);
 }
@@ -202,6 +203,8 @@ Obstacles collectObstacles(const Shape& boundary, const NetContext& context)
 
 bool isValidSeed(DsPoint seed, const Shape& boundary, const Obstacles& obstacles)
 {
+    // Only the edges of other copper are rectangles, so a seed inside it is refused here: copper grown there would
+    // short the two.
     return pointInShape(seed, boundary) &&
            !obstacles.rects.any(rectBetween(seed, seed + DsPoint{1, 1}), [](const auto&) { return true; }) &&
            std::ranges::none_of(obstacles.filled, [&](const Shape& copper) { return pointInShape(seed, copper); });

@@ -25,8 +25,8 @@ struct Kept {
     NetFilter filter;
 } kept;
 
-/// The nets of the selected whole connections and routes that are not fixed. Routes are what merging works on, so they
-/// count here, where reconnection leaves them out.
+/// The nets of the selected whole connections and routes that are not fixed, members of a selected group among them.
+/// Routes are what merging works on, so they count here, where reconnection leaves them out.
 std::vector<Handle> selectedNets()
 {
     std::vector<Handle> nets;
@@ -79,6 +79,7 @@ bool pulmarnections(EventRecord&)
         return true;
 
     const CursorScope hourglass;
+    // Nets merged by an earlier run are merged again whatever the scope, chosen nets too.
     recon::markAllNets(NetMark::merged, false);
     if (kept.scope != Scope::chosen)
         recon::markAllNets(NetMark::chosen, kept.scope == Scope::all);
@@ -87,6 +88,7 @@ bool pulmarnections(EventRecord&)
             recon::setNetMark(net, NetMark::chosen, true);
     if (!mergeMarkedNets(kept.scope == Scope::selected, NetMark::chosen))
         reportLastError();
+    // Whatever the scope, a track that merging deletes loses its selection first.
     sendEvent(EV_SELECTION_CHANGED);
     postEvent(EV_REDRAW_REQUESTED);
     return true;

@@ -28,8 +28,8 @@ struct ReconOptions {
     NetFilter weightedFilter;
 } options;
 
-/// Those that are selected as a whole and not fixed. Routes are left out, for reconnection never changes them; merging
-/// counts them, and so chooses its own.
+/// Those that are selected as a whole and not fixed; a selected group stands for itself, not for its connections.
+/// Routes are left out, for reconnection never changes them; merging counts them, and so chooses its own.
 std::vector<Handle> selectedConnections()
 {
     std::vector<Handle> connections;

@@ -1,6 +1,7 @@
 // Merging connections.
 
 #include "automation/pulmar/ids.hpp"
+#include "automation/recon/ids.hpp"
 #include "support/program/program.hpp"
 
 #include <random>
@@ -82,6 +83,33 @@ TEST_F(Merging, OnlyTheSelectedNetsAreTouched)
     setItemSelection(refTo(ItemClass::Route, first), true);
     merge();
     EXPECT_EQ(countItems(ItemClass::Connection), 3);
+}
+
+TEST_F(Merging, ARouteOrAGroupIsASelectionToMergeThoughNotToReconnect)
+{
+    const Handle route = board.route("A", board.top, pin(0, 0), pin(4, 0));
+    const Handle connection = board.connect("B", pin(0, 2), pin(4, 2));
+    const std::function<void()> selections[] = {
+        [&] { setItemSelection(refTo(ItemClass::Route, route), true); },
+        [&] {
+            setItemSelection(refTo(ItemClass::Connection, connection), true);
+            ASSERT_NE(groupSelection(), none);
+        },
+    };
+    for (const auto& select : selections) {
+        deselectAll();
+        select();
+        expectDialog("RECON_MAIN_DIALOG", [](DialogUser user) {
+            EXPECT_FALSE(user.enabled(recon::reconnecting::selectedNets));
+            user.cancel();
+        });
+        chooseCommand(ID_RECONNECT);
+        expectDialog("PULMAR_MAIN_DIALOG", [](DialogUser user) {
+            EXPECT_TRUE(user.checked(pulmar::control::selectedConnections));
+            user.cancel();
+        });
+        chooseCommand(ID_MERGE_CONNECTIONS);
+    }
 }
 
 TEST_F(Merging, RandomTreesKeepTheirPinsAndTheirCopper)
