@@ -390,7 +390,6 @@ enum : ErrorCode {
     NetRefused = moduleError(databaseModule, 0x05),
     BadClass = moduleError(databaseModule, 0x06),
     WrongDesignType = moduleError(databaseModule, 0x07),
-    PinRefused = moduleError(databaseModule, 0x08), ///< A loose pin belongs to a component or symbol design.
     TooManyLayers = moduleError(databaseModule, 0x0C),
     SymbolRefused = moduleError(databaseModule, 0x17),
     OldComponentLibrary = moduleError(databaseModule, 0x26),

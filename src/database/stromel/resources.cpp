@@ -22,8 +22,6 @@ const Contribution contribution{[] {
         {errorTextId(DatabaseError::BadClass), "This cannot be done with that kind of item."},
         {errorTextId(DatabaseError::WrongDesignType),
          "This is not available for this type of design, or the file is of another type."},
-        {errorTextId(DatabaseError::PinRefused),
-         "Pins can be added only to a component or a symbol. Add them to its definition instead."},
         {errorTextId(DatabaseError::TooManyLayers), "A board can have at most 256 physical layers."},
         {errorTextId(DatabaseError::SymbolRefused), "The symbol cannot be added. Check its name and its definition."},
         {errorTextId(DatabaseError::OldComponentLibrary),

@@ -11,7 +11,8 @@ namespace torvane::quendo {
 extern "C" bool partsList(EventRecord& event);
 
 /// Writes the two reports, first asking for the part of each component that has none. False only when the user gave
-/// up; a report that could not be written is reported and leaves no file, and the other is still written.
+/// up; a report that could not be written leaves no file, the other is still written, and the first failure is
+/// reported.
 extern "C" bool producePartsList(const std::string& listPath, const std::string& errorsPath, bool listNames,
                                  const std::string& comment);
 

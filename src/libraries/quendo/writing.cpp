@@ -61,13 +61,9 @@ void describeParts(const PartUses& uses, bool listNames, Bodies& bodies)
 
 bool writeReport(const std::string& path, StringId title, std::string_view body)
 {
-    const auto write = [&](File& file) {
+    return replaceFile(path, [&](File& file) {
         return reportHeader(file, ReportLayout::plain, title) && writeFile(file, body) && reportFooter(file);
-    };
-    if (replaceFile(path, write))
-        return true;
-    reportLastError();
-    return false;
+    });
 }
 
 } // namespace
@@ -86,9 +82,13 @@ bool producePartsList(const std::string& listPath, const std::string& errorsPath
     Bodies bodies{.list = comment.empty() ? "" : comment + '\n'};
     bodies.list += heading(str::columns, str::namesColumn) + heading(str::rules, str::namesRule) + '\n';
     describeParts(*uses, listNames, bodies);
-    // Each report is written whether or not the other could be; one that could not is reported and left out.
-    writeReport(listPath, str::title, bodies.list);
-    writeReport(errorsPath, str::errorsTitle, bodies.errors);
+    // Each report is written whether or not the other could be. A report that could not be is left out, and the user
+    // is told so once: what stops one (a full disc, a missing folder) mostly stops the other too.
+    const bool listWritten = writeReport(listPath, str::title, bodies.list);
+    if (!listWritten)
+        reportLastError();
+    if (!writeReport(errorsPath, str::errorsTitle, bodies.errors) && listWritten)
+        reportLastError();
     return true;
 }
 

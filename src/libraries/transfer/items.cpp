@@ -84,7 +84,8 @@ bool copyBoard(Job& job)
     });
 }
 
-/// Notes the old and new index of each pin, which is what details refer to.
+/// Notes the old and new index of each pin, which is what details refer to. A pin that the target's type of design
+/// does not take is left out and named in the summary, as a refused board is.
 bool copyPins(Job& job, std::map<int, int>& indexes)
 {
     return copyClass<Pin>(job, ItemClass::Pin, [&](Pin& pin) {
@@ -97,7 +98,7 @@ bool copyPins(Job& job, std::map<int, int>& indexes)
                 indexes.emplace(index, pin.number - 1);
             return Outcome::added;
         }
-        if (getLastError() != DatabaseError::PinRefused)
+        if (getLastError() != DatabaseError::WrongDesignType)
             return Outcome::failed;
         job.leftOut.insert(ItemClass::Pin);
         return Outcome::skipped;

@@ -62,7 +62,7 @@ const Contribution contribution{[] {
         {str::leftOutComponents, "\n    some components"},
         {str::leftOutSymbols, "\n    some symbols"},
         {str::leftOutTestPoints, "\n    some test points"},
-        {str::leftOutPins, "\n    the pins, which only a component or a symbol can hold"},
+        {str::leftOutPins, "\n    some pins"},
         {str::leftOutEnd, "\n\nEverything else was added."},
         {str::physicalOutOfRange, "The physical layer must be a number from 1 to 256."},
         {str::physicalTaken, "Another electrical layer has that physical layer. Choose one that is free."},

@@ -139,6 +139,24 @@ TEST_F(PartsList, AnErrorReportIsWrittenWhenTheListCannotBe)
     EXPECT_THAT(readText(pathOf("errors")), HasSubstr("Part NOSUCHPART is not in the parts library.\n"));
 }
 
+TEST_F(PartsList, ReportsThatCannotBeWrittenAreToldOnce)
+{
+    place("R1", "NOSUCHPART");
+    const struct {
+        bool listWritable;
+        bool errorsWritable;
+    } cases[] = {{false, false}, {true, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.listWritable << test.errorsWritable);
+        const std::string list = pathOf(test.listWritable ? "list" : "missing/list");
+        const std::string errors = pathOf(test.errorsWritable ? "errors" : "missing/errors");
+        expectMessage(HasSubstr("folder was not found"));
+        EXPECT_TRUE(quendo::producePartsList(list, errors, false, ""));
+        EXPECT_EQ(isFilePresent(list), test.listWritable);
+        EXPECT_FALSE(isFilePresent(errors));
+    }
+}
+
 TEST_F(PartsList, ConsoleGivesTheFirstWordOfALine)
 {
     place("R1", "");

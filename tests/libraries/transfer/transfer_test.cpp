@@ -327,10 +327,8 @@ TEST_F(Transfer, ResolvesWhatTheTargetAlreadyHas)
     EXPECT_EQ(countItems(ItemClass::Symdef), 1);
 }
 
-TEST_F(Transfer, PinsGoOnlyIntoAComponentAndTheSummaryNamesThem)
+TEST_F(Transfer, LoosePinsArriveWhateverTheTypeOfTheTarget)
 {
-    selectDesign(target);
-    Board{};
     source = newDesign(DesignType::Component);
     const Board board;
     for (const int number : {1, 2}) {
@@ -341,16 +339,16 @@ TEST_F(Transfer, PinsGoOnlyIntoAComponentAndTheSummaryNamesThem)
         ASSERT_TRUE(addPinItem(pin));
     }
     board.figure(board.top, {0, 0, 300_thou, 100_thou});
-    expectMessage(AllOf(HasSubstr("Left out:\n\n    the pins, which only a component or a symbol can hold\n\n"),
-                        Not(HasSubstr("board outline"))));
-    ASSERT_TRUE(copy());
-    EXPECT_EQ(countItems(ItemClass::Pin), 0);
-    EXPECT_EQ(countItems(ItemClass::Figure), 1);
 
-    target = newDesign(DesignType::Component);
-    Board{};
-    ASSERT_TRUE(copy());
-    EXPECT_EQ(countItems(ItemClass::Pin), 2);
+    // Nothing is left out, so no summary comes.
+    for (const DesignType type : {DesignType::Pcb, DesignType::DocSymbol, DesignType::Component}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        target = newDesign(type);
+        ASSERT_TRUE(copy(true, true));
+        EXPECT_EQ(countItems(ItemClass::Pin), 2);
+        EXPECT_EQ(countItems(ItemClass::Figure), 1);
+        EXPECT_FALSE(checkPinNumbering());
+    }
 }
 
 TEST_F(Transfer, ADefinitionIsSharedOnlyWhenItHasAsManyPins)

@@ -240,9 +240,6 @@ bool addItem(ItemClass itemClass, Record& record)
         return fail(DatabaseError::BadClass);
     if (itemClass == ItemClass::Board && nextBoardItem(none) != none)
         return fail(DatabaseError::BoardRefused);
-    if (itemClass == ItemClass::Pin && getDesignType() != DesignType::Component &&
-        getDesignType() != DesignType::Symbol)
-        return fail(DatabaseError::PinRefused);
 
     if constexpr (std::is_same_v<Record, Connection>) {
         return addConnection(record);
