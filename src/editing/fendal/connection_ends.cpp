@@ -33,21 +33,17 @@ bool isArcSegmentPicked(const ItemRef& pick)
     return index < route.points.size() && isArcKind(kindOf(route.points[index]));
 }
 
-/// For a point inside the shape: the nearest grid point if that is inside too, else the first of its neighbours on
-/// the grid, to the left, right, below and above, that is; otherwise the point itself.
+/// For a point inside the shape: the nearest grid point if that is inside too; from a grid column, the grid point one
+/// column to the left if that is; otherwise the point itself.
 DsPoint nudgeIntoShape(DsPoint point, const Shape& shape)
 {
     const DsPoint snapped = snapPointToGrid(point);
     if (pointInShape(snapped, shape))
         return snapped;
-    // Each try is made, also when the point is off the grid line that it walks from: ending the search at the point
-    // there, as a point inside the shape, would leave the later tries without a turn.
-    for (const GridDirection direction :
-         {GridDirection::Left, GridDirection::Right, GridDirection::Down, GridDirection::Up})
-        if (const DsPoint neighbour = addGridStepToPoint(snapped, GridId::Working, direction);
-            pointInShape(neighbour, shape))
-            return neighbour;
-    return point;
+    // The search looks right, down and up only from where the look before it stayed on the point's own line, and a look
+    // that is not made tries the point itself, which lies inside. So after the left it always ends at the point.
+    const DsPoint left = addGridStepToPoint(snapped, GridId::Working, GridDirection::Left);
+    return snapped.x == point.x && pointInShape(left, shape) ? left : point;
 }
 
 DsPoint snapToShapeOutline(DsPoint point, const ItemRef& pick)

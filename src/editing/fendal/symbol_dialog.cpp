@@ -167,6 +167,7 @@ void show(Dialog dialog, SymbolDialog& state)
     limitText(dialog, control::alternate, NameLimit::alternate);
     limitText(dialog, control::componentName, NameLimit::component);
     limitText(dialog, control::part, NameLimit::part);
+    // No field here is of two characters: nothing that the dialog shows or reads is that short.
     limitText(dialog, control::orientation, longestOrientation);
     for (const ControlId number : {control::x, control::y, control::scale})
         limitText(dialog, number, longestNumber);

@@ -94,6 +94,19 @@ TEST_F(Connecting, RefusedEndsAndAnotherToolLeaveNothingBehind)
     expectCleanPicture();
 }
 
+TEST_F(Connecting, JoinsTwoPinsOfOneComponentAndShowsIt)
+{
+    ready();
+    const Pixels before = pictureOf();
+    connect(at(1500, 1500), fromAt);
+    ASSERT_EQ(countItems(ItemClass::Connection), 1);
+    Connection joined;
+    ASSERT_TRUE(getConItem(nextConItem(none), joined));
+    EXPECT_THAT((std::array{joined.start, joined.end}), UnorderedElementsAre(Board::pin(r1, 0), from));
+    EXPECT_NE(pictureOf(), before);
+    expectCleanPicture();
+}
+
 TEST_F(Connecting, ADoubleClickOnAPinDrawsOneConnectionOfTheDefaultWidth)
 {
     ready();
@@ -118,26 +131,27 @@ TEST_F(Connecting, ATypedWidthHoldsUnlessItsNameIsUnknown)
     EXPECT_EQ(getConWidth(nextConItem(none)), others.front());
 }
 
-TEST_F(Connecting, AnEndInsideCopperTakesTheFirstGridPointAroundThatIsInsideToo)
+TEST_F(Connecting, AnEndInsideCopperTakesTheNearestGridPointOrFromAGridColumnTheOneToTheLeft)
 {
-    // On the grid of 50 thou, the pointer at (1035, 1000) snaps to (1050, 1000), which each cut-out leaves outside.
+    // On the grid of 50 thou both pointers snap to (1050, 1000); only the second lies on a grid column.
     const auto thou = [](int xmin, int ymin, int xmax, int ymax) {
         return DsRect{at(xmin, ymin).x, at(xmin, ymin).y, at(xmax, ymax).x, at(xmax, ymax).y};
     };
-    const DsPoint pointer = at(1035, 1000);
+    const DsPoint between = at(1035, 1000), onColumn = at(1050, 1010);
+    const DsRect hole = thou(1045, 985, 1065, 1005); // takes the snapped point but leaves `onColumn` inside
     const struct {
+        DsPoint pointer;
         DsRect outline;
         std::vector<DsRect> cutouts;
         DsPoint expected;
     } cases[] = {
-        {thou(980, 980, 1045, 1020), {}, at(1000, 1000)},                             // the left first
-        {thou(1020, 930, 1120, 1020), {thou(1045, 965, 1080, 1015)}, at(1100, 1000)}, // the right before below
-        {thou(1020, 930, 1070, 1020), {thou(1045, 965, 1065, 1015)}, at(1050, 950)},  // below
-        {thou(1020, 980, 1070, 1070), {thou(1045, 985, 1065, 1015)}, at(1050, 1050)}, // above
-        {thou(1020, 980, 1045, 1020), {}, pointer},                                   // none: where it is
-        {thou(1020, 980, 1070, 1020), {}, at(1050, 1000)},                            // the nearest grid point
+        {between, thou(1020, 980, 1070, 1020), {}, at(1050, 1000)},     // the nearest grid point
+        {onColumn, thou(980, 980, 1070, 1020), {hole}, at(1000, 1000)}, // the column to the left
+        {onColumn, thou(1020, 930, 1120, 1020), {hole}, onColumn},      // neither right nor below is looked at
+        {between, thou(980, 980, 1045, 1020), {}, between},             // off a column, not even the left
+        {between, thou(1020, 980, 1045, 1020), {}, between},            // no grid point inside
     };
-    for (const auto& [outline, cutouts, expected] : cases) {
+    for (const auto& [pointer, outline, cutouts, expected] : cases) {
         const Handle copper = board.copper(board.top, outline, cutouts);
         EXPECT_EQ(nodePosition({copper, none, ItemClass::CopperTerminal}, refTo(ItemClass::Copper, copper), pointer),
                   expected)
