@@ -57,6 +57,7 @@ bool exportBoard(const std::string& path)
     return !options || writeArchive(path, *options);
 }
 
+/// The pins are checked first, so that a refused numbering leaves the design's definitions as they were.
 bool exportSymbol(const std::string& path)
 {
     if (checkPinNumbering())

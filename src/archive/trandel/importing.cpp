@@ -50,6 +50,8 @@ bool importArchive(std::string& path, DesignType type)
 
 bool mergeFile(std::string& path, DesignType type, ImportKind kind)
 {
+    // Only a board takes items merged into it: any other file would reach the earlier product's layout reader, which
+    // could only call it damaged.
     if (type != DesignType::Pcb)
         return fail(DatabaseError::WrongDesignType);
     if (kind == ImportKind::archive) {

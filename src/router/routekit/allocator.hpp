@@ -15,7 +15,6 @@ namespace torvane::routekit {
 // own. A request that cannot be met gives null.
 
 void* poolAlloc(std::size_t bytes);
-/// Null also when the bytes are more than a header can hold.
 void* poolCalloc(std::size_t count, std::size_t size);
 /// Keeps the block when the size falls in its class; after a failure the old block stays.
 void* poolRealloc(void* block, std::size_t bytes);
@@ -26,8 +25,8 @@ constexpr std::size_t poolBlockSize()
 {
     return 2048;
 }
-/// The largest request that is sure of a block of its size; up to 4 GB the header could not be told from a class,
-/// and beyond, a request is taken as one of 4 bytes.
+/// The largest request that a block can be had for: the header of a larger one could not be told from a class, or
+/// could not hold its size. A larger request is refused as one that memory cannot meet.
 constexpr std::size_t poolMostBytes = 0xFFFFFFF3;
 
 struct SizeClassCounts {

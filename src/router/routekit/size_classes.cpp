@@ -15,9 +15,6 @@ namespace {
 using Header = std::uint32_t;
 constexpr std::size_t step = 16;
 constexpr Header classCount = 8;
-constexpr std::size_t headerReach = 0x100000000 - sizeof(Header);
-/// What a request beyond the reach of a header is taken for.
-constexpr std::size_t stopGap = 4;
 
 struct SizeClass {
     std::byte* firstFree = nullptr;
@@ -45,9 +42,10 @@ void poke(std::byte* at, T value)
     std::memcpy(at, &value, sizeof value);
 }
 
+/// Only for requests that a block can be had for.
 std::size_t classFor(std::size_t bytes)
 {
-    return ((bytes < headerReach ? bytes : stopGap) + sizeof(Header) + step - 1) / step;
+    return (bytes + sizeof(Header) + step - 1) / step;
 }
 
 /// A block of its own holds its size and header, negated, so that no size can be read as a class.
@@ -97,13 +95,13 @@ void* takeCell(Header index)
 
 void* tryAlloc(std::size_t bytes)
 {
+    // A larger request is refused as one that memory cannot meet: taking it for a small one, as a size cut to 32 bits
+    // would be, hands out a block far shorter than the caller will write.
+    if (bytes > poolMostBytes)
+        return nullptr;
     if (const std::size_t index = classFor(bytes); index <= classCount)
         if (void* const cell = takeCell(static_cast<Header>(index)))
             return cell;
-    if (bytes >= headerReach)
-        bytes = stopGap;
-    else if (bytes > poolMostBytes)
-        return nullptr;
     auto* const start = static_cast<std::byte*>(mallocMem(step + bytes));
     if (!start)
         return nullptr;
@@ -131,15 +129,15 @@ void* poolAlloc(std::size_t bytes)
 
 void* poolCalloc(std::size_t count, std::size_t size)
 {
-    if (size != 0 && count > poolMostBytes / size)
-        return nullptr;
-    void* const block = poolAlloc(count * size);
-    return block ? std::memset(block, 0, count * size) : nullptr;
+    // A product too large for a block is refused as any such request is, even when it overflows.
+    const std::size_t bytes = size != 0 && count > poolMostBytes / size ? poolMostBytes + 1 : count * size;
+    void* const block = poolAlloc(bytes);
+    return block ? std::memset(block, 0, bytes) : nullptr;
 }
 
 void* poolRealloc(void* block, std::size_t bytes)
 {
-    if (block && headerOf(block) == classFor(bytes))
+    if (block && bytes <= poolMostBytes && headerOf(block) == classFor(bytes))
         return block;
     void* const moved = poolAlloc(bytes);
     if (moved && block) {

@@ -117,17 +117,8 @@ TEST(Allocator, HeadsEachBlockWithItsClassOrItsNegatedSize)
         std::int32_t header;
         std::size_t usable;
     };
-    constexpr std::size_t fourGigabytes = std::size_t{1} << 32;
     const Case cases[] = {
-        {0, 1, 12},
-        {12, 1, 12},
-        {13, 2, 28},
-        {124, 8, 124},
-        {125, -129, 125},
-        {2044, -2048, 2044},
-        // Beyond what a header can hold, a request is taken as one of 4 bytes.
-        {fourGigabytes - 4, 1, 12},
-        {5 * fourGigabytes, 1, 12},
+        {0, 1, 12}, {12, 1, 12}, {13, 2, 28}, {124, 8, 124}, {125, -129, 125}, {2044, -2048, 2044},
     };
     for (const auto& [bytes, header, usable] : cases) {
         // A cell's class is refilled before it, once.
@@ -144,15 +135,34 @@ TEST(Allocator, HeadsEachBlockWithItsClassOrItsNegatedSize)
     }
 }
 
-TEST(Allocator, RefusesWhatNoHeaderCanTellFromAClass)
+TEST(Allocator, RefusesWhatNoBlockCanHoldAsMemoryThatCannotBeHad)
 {
-    const NoMemoryHandler own = poolSetNoMemoryHandler(nullptr);
+    static int handlerCalls = 0;
+    const NoMemoryHandler own = poolSetNoMemoryHandler([] { ++handlerCalls; });
     const Finally restore{[&] { poolSetNoMemoryHandler(own); }};
-    // Their negated sizes, with the header, would read as classes 8 down to 1.
-    for (std::size_t bytes = poolMostBytes + 1; bytes < 0xFFFFFFFC; ++bytes)
+    constexpr std::size_t fourGigabytes = std::size_t{1} << 32;
+    // Up to 4 GB less 4 a negated size with its header would read as a class; from there on it would not fit a header,
+    // and a size cut to 32 bits would be a small one.
+    std::vector<std::size_t> refused{fourGigabytes - 4, fourGigabytes, fourGigabytes + 12, 5 * fourGigabytes,
+                                     ~std::size_t{}};
+    for (std::size_t bytes = poolMostBytes + 1; bytes < fourGigabytes - 4; ++bytes)
+        refused.push_back(bytes);
+    for (const std::size_t bytes : refused) {
+        handlerCalls = 0;
         EXPECT_EQ(poolAlloc(bytes), nullptr) << bytes;
-    EXPECT_EQ(poolCalloc(1, 0xFFFFFFFC), nullptr);
+        EXPECT_EQ(handlerCalls, 1) << bytes;
+    }
+    EXPECT_EQ(poolCalloc(1, fourGigabytes - 4), nullptr);
+    EXPECT_EQ(poolCalloc(fourGigabytes, fourGigabytes), nullptr);
     EXPECT_EQ(poolCalloc((std::size_t{1} << 63) + 1, 2), nullptr);
+
+    // A small block asked to grow beyond any block stays as it was.
+    auto* const block = static_cast<char*>(poolAlloc(12));
+    std::memcpy(block, "kept", 5);
+    for (const std::size_t bytes : {fourGigabytes - 4, ~std::size_t{}})
+        EXPECT_EQ(poolRealloc(block, bytes), nullptr) << bytes;
+    EXPECT_STREQ(block, "kept");
+    poolFree(block);
     EXPECT_THROW(List<int>(std::size_t{1} << 31), std::length_error);
 }
 
@@ -180,7 +190,9 @@ TEST(Allocator, RefillsAClassWithOneBlockOfTheHeapAndCountsItsCells)
 
 TEST(Allocator, AbortsWhenATaggedRequestCannotBeMet)
 {
-    EXPECT_EQ(runTrapped([] { emalloc(poolMostBytes + 1); }), AbortCode::noMemory);
+    for (const std::size_t bytes : {poolMostBytes + 1, std::size_t{1} << 32, 5 * (std::size_t{1} << 32)})
+        EXPECT_EQ(runTrapped([=] { emalloc(bytes); }), AbortCode::noMemory) << bytes;
+    EXPECT_EQ(runTrapped([] { ecalloc(std::size_t{1} << 32, std::size_t{1} << 32); }), AbortCode::noMemory);
 }
 
 TEST(ListCells, KeepTheirOrderAndFreeTheirItems)
