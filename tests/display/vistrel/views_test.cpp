@@ -147,6 +147,16 @@ TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
     EXPECT_EQ(colourAt(blankBeyond), rgbOf(4));
     resizeGraphicsWindow({900, 700});
     EXPECT_EQ(colourAt(inside), before) << "A window that only shrinks needs no paint";
+
+    // Where the design area's lower edge holds the view, the picture moves up against the window: all is painted.
+    look({inside.x, 0}, 20, 10);
+    const DsPoint low = centreOfRect(GUIgetWorldRect(window()));
+    board.route("A", board.top, {low - DsPoint{20_thou, 0}, low + DsPoint{20_thou, 0}});
+    freshPicture();
+    putDisCategoryByLayer(ItemClass::Route, board.top, {.colour = 10});
+    resizeGraphicsWindow({900, 800});
+    EXPECT_EQ(GUIgetWorldRect(window()).ymin, getDesignArea().ymin);
+    EXPECT_EQ(colourAt(low), rgbOf(10));
 }
 
 TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)
