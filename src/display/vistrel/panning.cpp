@@ -71,6 +71,17 @@ void panToThumb(Window window, int position, bool horizontal)
     invalidateView(window);
 }
 
+/// Where the edges of the old picture go when the window's edges move on the screen, at an unchanged scale.
+DsRect estimateOf(const BeforeResize& before, const Rect& now, const ViewRecord& view)
+{
+    const auto lengthOf = [&](int pixels) { return truncated(lengthOfPixels(pixels, scaleOf(view))); };
+    const Rect& place = before.place;
+    const DsRect& world = before.world;
+    // The screen counts downwards.
+    return {world.xmin + lengthOf(now.left - place.left), world.ymin - lengthOf(now.bottom - place.bottom),
+            world.xmax + lengthOf(now.right - place.right), world.ymax - lengthOf(now.top - place.top)};
+}
+
 /// Moves the picture that stays in view to where the new view shows it, so that only the new strips are painted.
 void keepWhatStaysInView(Window window, const BeforeResize& before)
 {
@@ -81,7 +92,7 @@ void keepWhatStaysInView(Window window, const BeforeResize& before)
     if (std::abs(bottomRight.x - topLeft.x - before.pixels.width) > 1 ||
         std::abs(bottomRight.y - topLeft.y - before.pixels.height) > 1)
         return invalidate(window);
-    // Where the design area's edge held the view, the old picture is moved to where it now shows, not painted again.
+    // The toolkit keeps the old picture at the top left, where the window's left or top edge may no longer be.
     scrollPicture(window, topLeft);
     invalidate(window);
     // Where the window grew, the old picture's last pixels may hold parts of items that reach into the new strip.
@@ -125,15 +136,17 @@ void resizeWindow()
 
     const DesignScope shown{GUIgetAppDataHandle(window)};
     ViewRecord view = getDisCurrentView();
-    const auto moved = [&](Length centre, int bothEdges) {
-        return std::clamp(truncated(centre + lengthOfPixels(bothEdges, scaleOf(view)) / 2), 0, maxCoordinate);
-    };
-    const Rect& place = before->place;
-    view.centre = {moved(view.centre.x, now.left - place.left + now.right - place.right),
-                   moved(view.centre.y, place.top - now.top + place.bottom - now.bottom)};
+    const DsRect estimate = estimateOf(*before, now, view);
+    const DsPoint shift = centreOfRect(estimate) - centreOfRect(before->world);
+    view.centre = {std::clamp(view.centre.x + shift.x, 0, maxCoordinate),
+                   std::clamp(view.centre.y + shift.y, 0, maxCoordinate)};
     putDisCurrentView(view);
     applyView(window);
-    keepWhatStaysInView(window, *before);
+    // Where the design area's edge holds the view, the picture moves against the window, and is painted whole.
+    if (contains(getDesignArea(), estimate))
+        keepWhatStaysInView(window, *before);
+    else
+        invalidate(window);
     updateWindow(window);
 }
 

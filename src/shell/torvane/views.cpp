@@ -90,10 +90,11 @@ constexpr Row windowRows[] = {
     {always, EV_WINDOW_RESIZED,         nullptr, run<vistrel::resizeWindow>,                 stay},
 };
 
-// The frame's own resizing is left to its graphics window, which keeps what stays in view and paints only the new
-// strips; a redraw here would paint the whole picture again.
+// The frame is told of its resizing before its graphics window, which then keeps valid what stays in view, so that
+// only the new strips are painted.
 constexpr Row noticeRows[] = {
     {always, EV_CANCEL,                 nullptr, stopPainting,                               stay},
+    {always, EV_WINDOW_RESIZED,         nullptr, redraw,                                     stay},
     {always, EV_SYSTEM_COLOURS_CHANGED, nullptr, redraw,                                     stay},
     {always, EV_DISPLAY_CHANGED,        nullptr, redraw,                                     stay},
     {always, EV_REDRAW_REQUESTED,       nullptr, redraw,                                     stay},

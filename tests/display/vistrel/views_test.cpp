@@ -119,24 +119,44 @@ TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
         }
     }
 
-    // A colour changed without a repaint shows only where the window is painted.
+    // Colours changed without a repaint show only where the window is painted. The new background shows there too,
+    // as the frame's redraw comes before its graphics window keeps what stays in view.
+    putDisHighlight(Highlight::GridDots, {7, false});
     resizeGraphicsWindow({960, 720});
     look(at(900, 800), 20, 10);
     const DsRect world = GUIgetWorldRect(window());
     const DsPoint inside = centreOfRect(world);
     const DsPoint beyond{world.xmax + 50_thou, inside.y};
     const DsPoint below{inside.x, world.ymin - 50_thou};
+    const DsPoint blankInside{world.xmax - 100_thou, world.ymin + 100_thou};
+    const DsPoint blankBeyond{world.xmax + 100_thou, world.ymin - 100_thou};
     for (const DsPoint point : {inside, beyond, below})
         board.route("A", board.top, {point - DsPoint{20_thou, 0}, point + DsPoint{20_thou, 0}});
     freshPicture();
     const Rgb before = colourAt(inside);
+    const Rgb ground = background();
+    ASSERT_EQ(colourAt(blankInside), ground);
     putDisCategoryByLayer(ItemClass::Route, board.top, {.colour = 9});
+    ASSERT_TRUE(putDisBackgroundColour(4));
+    ASSERT_NE(rgbOf(4), ground);
     resizeGraphicsWindow({1100, 830});
     EXPECT_EQ(colourAt(inside), before);
+    EXPECT_EQ(colourAt(blankInside), ground);
     EXPECT_EQ(colourAt(beyond), rgbOf(9));
     EXPECT_EQ(colourAt(below), rgbOf(9));
+    EXPECT_EQ(colourAt(blankBeyond), rgbOf(4));
     resizeGraphicsWindow({900, 700});
     EXPECT_EQ(colourAt(inside), before) << "A window that only shrinks needs no paint";
+
+    // Where the design area's lower edge holds the view, the picture moves up against the window: all is painted.
+    look({inside.x, 0}, 20, 10);
+    const DsPoint low = centreOfRect(GUIgetWorldRect(window()));
+    board.route("A", board.top, {low - DsPoint{20_thou, 0}, low + DsPoint{20_thou, 0}});
+    freshPicture();
+    putDisCategoryByLayer(ItemClass::Route, board.top, {.colour = 10});
+    resizeGraphicsWindow({900, 800});
+    EXPECT_EQ(GUIgetWorldRect(window()).ymin, getDesignArea().ymin);
+    EXPECT_EQ(colourAt(low), rgbOf(10));
 }
 
 TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)

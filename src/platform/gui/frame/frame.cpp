@@ -73,11 +73,23 @@ bool Frame::event(QEvent* event)
     case QEvent::WindowActivate:
         deferInput(handle, [window = handle] { raiseEvent(window, EV_WINDOW_ACTIVATED); });
         break;
-    case QEvent::Resize: deferRedrawing(*this, EV_WINDOW_RESIZED); break;
+    case QEvent::Resize:
+        if (graphics != Window::none && !std::exchange(resizeUntold, true))
+            defer([window = handle] {
+                if (Frame* frame = widgetAs<Frame>(window))
+                    tellFrameResized(*frame);
+            });
+        break;
     case QEvent::PaletteChange: deferRedrawing(*this, EV_SYSTEM_COLOURS_CHANGED); break;
     default: break;
     }
     return QWidget::event(event);
+}
+
+void tellFrameResized(Frame& frame)
+{
+    if (std::exchange(frame.resizeUntold, false))
+        raiseEvent(frame.handle, EV_WINDOW_RESIZED);
 }
 
 Frame* mainFrame()

@@ -24,10 +24,15 @@ public:
     Window graphics = Window::none;
     Window toolBar = Window::none;
     Window statusBar = Window::none;
+    bool resizeUntold = false; ///< The frame has been resized, and the program not yet told.
 
 protected:
     bool event(QEvent* event) override;
 };
+
+/// Tells the program that the frame has been resized, if it has not been told yet. The frame is told before its
+/// graphics window, as it is resized first: what the window keeps of its picture then stands.
+void tellFrameResized(Frame& frame);
 
 /// The main frame, or null.
 Frame* mainFrame();

@@ -60,6 +60,8 @@ void reportResize(Window handle)
     auto* window = widgetAs<GraphicsWindow>(handle);
     if (!window || !window->knownSize || window->knownSize == window->pixelSize())
         return;
+    if (auto* frame = dynamic_cast<Frame*>(window->parentWidget()))
+        tellFrameResized(*frame);
     {
         const ValueScope before{window->resizing, true};
         raiseEvent(handle, EV_WINDOW_RESIZING);
