@@ -105,7 +105,7 @@ std::optional<std::vector<Handle>> readDefinitions(SourceFile file)
           : file.isLibrary() ? readWholeLibrary(file.asLibrary())
                              : readDesign(file.path)))
         return std::nullopt;
-    if (!file.isImported() && file.type >= DesignType::Component && !file.isLibrary()) {
+    if (!file.isImported() && holdsOneSymbol(file.type)) {
         const Handle packed = packCheckedSymdef();
         return packed == none ? std::nullopt : std::optional{std::vector{packed}};
     }
