@@ -278,6 +278,31 @@ TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
                       Each(Field(&ErrorMarker::layer, plane))));
 }
 
+TEST_F(Rules, RoutesThroughTwoTerminalsOfOnePourReachThePlane)
+{
+    closeDesign();
+    board = Board{4};
+    const Layer plane = board.copperLayers[2];
+    putLayerType(plane, LayerType::PowerPlane);
+    putLayerName(plane, "GND");
+    const auto blindVia = [&](int x) {
+        const NodeRef blind = board.via(thou(x, 100));
+        Via via;
+        getViaItem(blind.item, via);
+        via.layerPair = addAssLpc("Blind" + std::to_string(x), {1, 2});
+        putViaItem(via);
+        return blind;
+    };
+    const NodeRef through = Board::pin(component(thou(100, 100), {40_thou}, PadSide::Through), 0);
+    const Handle pour = board.copper(board.top, thou(200, 0, 400, 200));
+    const NodeRef first = Board::terminal(pour, thou(250, 100)), second = Board::terminal(pour, thou(350, 100));
+    board.route("GND", board.top, through, first);
+    board.route("GND", board.top, second, blindVia(500));
+    board.connect("GND", second, blindVia(700));
+
+    EXPECT_THAT(violations(only(UnconPpVia)), ElementsAre(IsMarker(UnconPpVia, thou(700, 100))));
+}
+
 TEST_F(Rules, AnAreaLimitsTheMarkersButNotWhatTheyAreAbout)
 {
     viaOfNet("INSIDE", thou(490, 100));
