@@ -92,7 +92,7 @@ void generateText(Run& run)
 void admitItem(Run& run, CheckingItem& item)
 {
     item.bounds = boundsOf(item);
-    if (isNearCheckArea(run, item.bounds))
+    if (isAdmitted(run, item))
         run.tables.items.push_back(item);
     keepAlive(run.progress);
 }

@@ -64,8 +64,12 @@ enum : int { generated = 40, paired = 75, tested = 90 };
 
 /// A run that has done nothing yet.
 Run startRun(const CheckOptions& options, Dialog dialog = Dialog::none);
-/// Whether something with these bounds can take part in a violation within the check area.
+/// Whether something with these bounds may hold items that the check area admits.
 bool isNearCheckArea(const Run& run, const DsRect& bounds);
+/// Whether an item with its bounds is checked: an arc that lies in or crosses the area's rectangle grown by the
+/// layer's largest spacing and size, a line that reaches into the plain rectangle, a point that lies in it; and, within
+/// an outline, one whose bounds meet the outline.
+bool isAdmitted(const Run& run, const CheckingItem& item);
 /// Marks the current layer, if the rule is selected and either point lies in the check area.
 void addErrorMarker(Run& run, DsPoint from, DsPoint to, ErrorRule rule);
 /// Deletes the markers that this run would make again.

@@ -307,6 +307,8 @@ TEST_F(Rules, AnAreaLimitsTheMarkersButNotWhatTheyAreAbout)
 {
     viaOfNet("INSIDE", thou(490, 100));
     board.route("OUTSIDE", board.top, {thou(520, 50), thou(520, 150)});
+    viaOfNet("UNDER", thou(300, 290));
+    board.route("ACROSS", board.top, {thou(250, 322), thou(350, 322)});
     board.route("A", board.top, {thou(400, 450), thou(500, 450)});
     board.route("B", board.top, {thou(450, 400), thou(450, 500)});
     auto triangle = newRecord<Shape>(ItemClass::AreaShape);
@@ -314,13 +316,32 @@ TEST_F(Rules, AnAreaLimitsTheMarkersButNotWhatTheyAreAbout)
     triangle.code = board.line;
     triangle.points = closedOutline({thou(0, 0), thou(500, 0), thou(500, 200), thou(0, 500)});
     ASSERT_TRUE(addAreaItem(triangle, AreaType::Routing, "CORNER", board.top));
-    const auto acrossTheEdge = IsMarker(RouToVia, thou(490, 100), thou(520, 100));
+    const auto acrossTheEdge = IsMarker(RouToVia, thou(300, 290), thou(300, 322));
 
     EXPECT_THAT(violations({.where = CheckWhere::area, .area = triangle.handle}), ElementsAre(acrossTheEdge));
     const auto found = violations({.where = CheckWhere::window, .window = thou(400, 400, 600, 600)});
     ASSERT_THAT(found, ElementsAre(acrossTheEdge, IsMarker(RouToRou, thou(450, 450))));
     EXPECT_EQ(getErrorWorkspaceFlags(found[0].handle), 0u);
     EXPECT_EQ(getErrorWorkspaceFlags(found[1].handle), 1u);
+}
+
+TEST_F(Rules, AWindowLetsInArcsFromAroundItButLinesAndPointsOnlyFromWithin)
+{
+    viaOfNet("BESIDE_LINE", thou(490, 100));
+    board.route("LINE_OUTSIDE", board.top, {thou(520, 50), thou(520, 150)});
+    viaOfNet("BESIDE_ARC", thou(490, 300));
+    board.routeAlong("ARC_OUTSIDE", board.top, Board::junction(thou(550, 330), board.top),
+                     Board::junction(thou(520, 300), board.top),
+                     {pointAt<RoutePoint>(thou(550, 330), PointKind::ArcAcw),
+                      pointAt<RoutePoint>(thou(550, 300), PointKind::ArcCentre), pointAt<RoutePoint>(thou(520, 300))});
+    viaOfNet("VIA_OUTSIDE", thou(520, 400));
+    board.route("BESIDE_VIA", board.top, {thou(490, 350), thou(490, 450)});
+
+    EXPECT_THAT(violations({.where = CheckWhere::window, .window = thou(0, 0, 500, 500)}),
+                ElementsAre(IsMarker(RouToVia, thou(490, 300), thou(520, 300))));
+    EXPECT_THAT(violations(), UnorderedElementsAre(IsMarker(RouToVia, thou(490, 100), thou(520, 100)),
+                                                   IsMarker(RouToVia, thou(490, 300), thou(520, 300)),
+                                                   IsMarker(RouToVia, thou(520, 400), thou(490, 400))));
 }
 
 TEST_F(Rules, TheDumpsKeepTheirLayout)
