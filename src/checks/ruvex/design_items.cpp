@@ -190,11 +190,9 @@ void readPadsAndCopper(Run& run)
 
 void generateCheckingData(Run& run)
 {
-    startPhase(run.progress, Milestone::generated, std::size(generators));
     for (const Generator& generator : generators) {
         showMessage(run.progress, generator.message);
         generator.generate(run);
-        advance(run.progress);
     }
 }
 

@@ -39,7 +39,7 @@ void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t co
     setProgressBar(progress.dialog, checking::overallBar, percentOf(done, count, complete));
 }
 
-void startPhase(Progress& progress, int lastPercent, std::size_t steps)
+void startPhase(Progress& progress, int lastPercent, std::int64_t steps)
 {
     progress.firstPercent = std::exchange(progress.lastPercent, lastPercent);
     progress.steps = 0;
@@ -47,7 +47,7 @@ void startPhase(Progress& progress, int lastPercent, std::size_t steps)
     keepAlive(progress);
 }
 
-void advance(Progress& progress, std::size_t steps)
+void advance(Progress& progress, std::int64_t steps)
 {
     if (progress.dialog == Dialog::none)
         return;
@@ -57,6 +57,12 @@ void advance(Progress& progress, std::size_t steps)
     if (std::exchange(progress.shownPercent, percent) != percent)
         setProgressBar(progress.dialog, checking::layerBar, percent);
     if (++progress.calls % callsPerPoll == 0)
+        isProcessDlgCancelled();
+}
+
+void pollCancel(const Progress& progress)
+{
+    if (progress.dialog != Dialog::none)
         isProcessDlgCancelled();
 }
 

@@ -23,9 +23,11 @@ void showMessage(const Progress& progress, StringId message);
 /// Names a layer, or none, empties its bar and sets the overall one.
 void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t count);
 /// The next so many steps take the layer's bar on to a percentage; without steps it goes there at once.
-void startPhase(Progress& progress, int lastPercent, std::size_t steps = 0);
+void startPhase(Progress& progress, int lastPercent, std::int64_t steps = 0);
 /// Counts steps, and now and then lets Cancel work. It is cheap enough for every item.
-void advance(Progress& progress, std::size_t steps = 1);
+void advance(Progress& progress, std::int64_t steps = 1);
+/// Lets Cancel work now.
+void pollCancel(const Progress& progress);
 
 inline void keepAlive(Progress& progress)
 {

@@ -55,11 +55,6 @@ struct Run {
 /// Ends a run, with the last error set.
 struct MarkerRefused {};
 
-/// The layer's bar when the items have been made, paired and tested.
-namespace Milestone {
-enum : int { generated = 40, paired = 75, tested = 90 };
-}
-
 // markers.cpp
 
 /// A run that has done nothing yet.
@@ -100,11 +95,14 @@ inline bool isTypeChecked(const Run& run, ItemClass type)
 
 // The checks
 
-/// Tests every pair of the sorted tables that may be too close.
+/// Tests every pair of the sorted tables that may be too close, and then what lies inside copper.
 void processCheckingData(Run& run);
 /// Marks two items that are closer than a spacing. The form of `a` does not come after that of `b`.
 void checkItemPair(Run& run, const CheckingItem& a, const CheckingItem& b, Length spacing);
-/// Marks what lies inside filled copper of another net, and copper without a net.
+/// The free and component copper that the current layer holds.
+std::size_t countCoppersOfLayer(const Run& run);
+/// Marks what lies inside filled copper of another net, and copper without a net. Each copper of the layer counts a
+/// step, and each item one for every filled copper.
 void checkCopperContainment(Run& run);
 /// Marks the vias and pins of each power plane's net that nothing joins to the plane.
 void checkPlaneConnections(Run& run);
