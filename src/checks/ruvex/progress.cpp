@@ -13,6 +13,8 @@ namespace torvane::ruvex {
 namespace {
 
 constexpr unsigned callsPerPoll = 1024;
+/// The dialog takes longer to look at its messages than an item takes to check, and a click is not noticed sooner.
+constexpr std::chrono::milliseconds pollInterval{10};
 
 int percentOf(std::int64_t done, std::int64_t total, int whole)
 {
@@ -60,10 +62,15 @@ void advance(Progress& progress, std::int64_t steps)
         isProcessDlgCancelled();
 }
 
-void pollCancel(const Progress& progress)
+void pollCancel(Progress& progress)
 {
-    if (progress.dialog != Dialog::none)
-        isProcessDlgCancelled();
+    if (progress.dialog == Dialog::none)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - progress.lastPoll < pollInterval)
+        return;
+    progress.lastPoll = now;
+    isProcessDlgCancelled();
 }
 
 } // namespace torvane::ruvex

@@ -4,6 +4,8 @@
 #include "database/stromel/numbers.hpp"
 #include "platform/gui/dialogs.hpp"
 
+#include <chrono>
+
 namespace torvane::ruvex {
 
 /// Without a dialog nothing is shown. Every routine but `showLayer` may throw `ProcessCancelled`.
@@ -15,6 +17,7 @@ struct Progress {
     std::int64_t steps = 0;
     std::int64_t total = 0;
     unsigned calls = 0;
+    std::chrono::steady_clock::time_point lastPoll;
 };
 
 inline constexpr int complete = 100;
@@ -26,8 +29,8 @@ void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t co
 void startPhase(Progress& progress, int lastPercent, std::int64_t steps = 0);
 /// Counts steps, and now and then lets Cancel work. It is cheap enough for every item.
 void advance(Progress& progress, std::int64_t steps = 1);
-/// Lets Cancel work now.
-void pollCancel(const Progress& progress);
+/// Lets Cancel work, unless it had its chance only a moment ago.
+void pollCancel(Progress& progress);
 
 inline void keepAlive(Progress& progress)
 {
