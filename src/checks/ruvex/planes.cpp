@@ -40,8 +40,9 @@ PlaneNet readPlaneNet(Handle net)
             const NodeRef node = nodeReached(at);
             const auto [entry, isNew] = plane.indexOf.try_emplace(node, plane.nodes.size());
             if (isNew)
-                plane.nodes.push_back({node, {at}});
-            else if (std::vector<NodeRef>& ends = plane.nodes[entry->second].ends; std::ranges::find(ends, at) == ends.end())
+                plane.nodes.push_back({node});
+            std::vector<NodeRef>& ends = plane.nodes[entry->second].ends;
+            if (std::ranges::find(ends, at) == ends.end())
                 ends.push_back(at);
         }
     }
