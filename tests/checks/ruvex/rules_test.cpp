@@ -44,6 +44,28 @@ struct Rules : Test {
         return via;
     }
 
+    /// Starts again on four layers, the third of them a power plane named GND.
+    Layer boardWithPlane()
+    {
+        closeDesign();
+        board = Board{4};
+        const Layer plane = board.copperLayers[2];
+        putLayerType(plane, LayerType::PowerPlane);
+        putLayerName(plane, "GND");
+        return plane;
+    }
+
+    /// A via between the two top layers only, which does not reach the plane.
+    NodeRef blindVia(DsPoint at)
+    {
+        const NodeRef blind = board.via(at);
+        Via via;
+        getViaItem(blind.item, via);
+        via.layerPair = addAssLpc("BLIND" + std::to_string(++names), {1, 2});
+        putViaItem(via);
+        return blind;
+    }
+
     Handle componentWithCopper(const DsRect& rect, int pin)
     {
         Symdef symdef;
@@ -253,22 +275,13 @@ TEST_F(Rules, FilledCopperMayHoldOnlyItsOwnNet)
 
 TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
 {
-    closeDesign();
-    board = Board{4};
-    const Layer plane = board.copperLayers[2];
-    putLayerType(plane, LayerType::PowerPlane);
-    putLayerName(plane, "GND");
+    const Layer plane = boardWithPlane();
     const auto pinAt = [&](int x, PadSide side) { return Board::pin(component(thou(x, 100), {40_thou}, side), 0); };
     const NodeRef through = pinAt(100, PadSide::Through), wired = pinAt(300, PadSide::Top);
     board.route("GND", board.top, wired, board.via(thou(300, 300)));
     board.connect("GND", through, wired);
     board.connect("GND", through, pinAt(500, PadSide::Top));
-    const NodeRef blind = board.via(thou(700, 100));
-    Via via;
-    getViaItem(blind.item, via);
-    via.layerPair = addAssLpc("Blind", {1, 2});
-    putViaItem(via);
-    board.connect("GND", through, blind);
+    board.connect("GND", through, blindVia(thou(700, 100)));
 
     EXPECT_THAT(violations({.where = CheckWhere::window, .window = thou(600, 0, 800, 200)}),
                 ElementsAre(IsMarker(UnconPpVia, thou(700, 100))));
@@ -280,25 +293,13 @@ TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
 
 TEST_F(Rules, RoutesThroughTwoTerminalsOfOnePourReachThePlane)
 {
-    closeDesign();
-    board = Board{4};
-    const Layer plane = board.copperLayers[2];
-    putLayerType(plane, LayerType::PowerPlane);
-    putLayerName(plane, "GND");
-    const auto blindVia = [&](int x) {
-        const NodeRef blind = board.via(thou(x, 100));
-        Via via;
-        getViaItem(blind.item, via);
-        via.layerPair = addAssLpc("Blind" + std::to_string(x), {1, 2});
-        putViaItem(via);
-        return blind;
-    };
+    boardWithPlane();
     const NodeRef through = Board::pin(component(thou(100, 100), {40_thou}, PadSide::Through), 0);
     const Handle pour = board.copper(board.top, thou(200, 0, 400, 200));
     const NodeRef first = Board::terminal(pour, thou(250, 100)), second = Board::terminal(pour, thou(350, 100));
     board.route("GND", board.top, through, first);
-    board.route("GND", board.top, second, blindVia(500));
-    board.connect("GND", second, blindVia(700));
+    board.route("GND", board.top, second, blindVia(thou(500, 100)));
+    board.connect("GND", second, blindVia(thou(700, 100)));
 
     EXPECT_THAT(violations(only(UnconPpVia)), ElementsAre(IsMarker(UnconPpVia, thou(700, 100))));
 }
