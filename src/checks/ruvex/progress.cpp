@@ -13,7 +13,9 @@ namespace torvane::ruvex {
 namespace {
 
 constexpr unsigned callsPerPoll = 1024;
-/// The dialog takes longer to look at its messages than an item takes to check, and a click is not noticed sooner.
+/// Taking the dialog's messages costs far more than checking an item, and reading the clock costs more too; a click is
+/// noticed no later when the clock is read at every few items and the messages are taken every few milliseconds.
+constexpr unsigned itemsPerClockRead = 32;
 constexpr std::chrono::milliseconds pollInterval{10};
 
 int percentOf(std::int64_t done, std::int64_t total, int whole)
@@ -56,15 +58,16 @@ void advance(Progress& progress, std::int64_t steps)
     progress.steps += steps;
     const int percent =
         progress.firstPercent + percentOf(progress.steps, progress.total, progress.lastPercent - progress.firstPercent);
-    if (std::exchange(progress.shownPercent, percent) != percent)
+    const bool redrawn = std::exchange(progress.shownPercent, percent) != percent;
+    if (redrawn)
         setProgressBar(progress.dialog, checking::layerBar, percent);
-    if (++progress.calls % callsPerPoll == 0)
+    if (redrawn || ++progress.calls % callsPerPoll == 0)
         isProcessDlgCancelled();
 }
 
 void pollCancel(Progress& progress)
 {
-    if (progress.dialog == Dialog::none)
+    if (progress.dialog == Dialog::none || ++progress.items % itemsPerClockRead != 0)
         return;
     const auto now = std::chrono::steady_clock::now();
     if (now - progress.lastPoll < pollInterval)

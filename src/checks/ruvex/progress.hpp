@@ -17,6 +17,7 @@ struct Progress {
     std::int64_t steps = 0;
     std::int64_t total = 0;
     unsigned calls = 0;
+    unsigned items = 0; ///< That asked to let Cancel work.
     std::chrono::steady_clock::time_point lastPoll;
 };
 
@@ -27,7 +28,8 @@ void showMessage(const Progress& progress, StringId message);
 void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t count);
 /// The next so many steps take the layer's bar on to a percentage; without steps it goes there at once.
 void startPhase(Progress& progress, int lastPercent, std::int64_t steps = 0);
-/// Counts steps, and now and then lets Cancel work. It is cheap enough for every item.
+/// Counts steps, and lets Cancel work whenever the bar moves, and now and then besides. It is cheap enough for every
+/// item.
 void advance(Progress& progress, std::int64_t steps = 1);
 /// Lets Cancel work, unless it had its chance only a moment ago.
 void pollCancel(Progress& progress);
