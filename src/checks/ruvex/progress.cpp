@@ -51,10 +51,8 @@ void startPhase(Progress& progress, int lastPercent, std::int64_t steps)
     keepAlive(progress);
 }
 
-void advance(Progress& progress, std::int64_t steps)
+void moveBar(Progress& progress, std::int64_t steps)
 {
-    if (progress.dialog == Dialog::none)
-        return;
     progress.steps += steps;
     const int percent =
         progress.firstPercent + percentOf(progress.steps, progress.total, progress.lastPercent - progress.firstPercent);
@@ -65,9 +63,9 @@ void advance(Progress& progress, std::int64_t steps)
         isProcessDlgCancelled();
 }
 
-void pollCancel(Progress& progress)
+void pollUnlessRecent(Progress& progress)
 {
-    if (progress.dialog == Dialog::none || ++progress.items % itemsPerClockRead != 0)
+    if (++progress.items % itemsPerClockRead != 0)
         return;
     const auto now = std::chrono::steady_clock::now();
     if (now - progress.lastPoll < pollInterval)

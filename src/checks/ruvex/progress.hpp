@@ -28,11 +28,24 @@ void showMessage(const Progress& progress, StringId message);
 void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t count);
 /// The next so many steps take the layer's bar on to a percentage; without steps it goes there at once.
 void startPhase(Progress& progress, int lastPercent, std::int64_t steps = 0);
+// The parts of `advance` and `pollCancel` that only a dialog needs.
+void moveBar(Progress& progress, std::int64_t steps);
+void pollUnlessRecent(Progress& progress);
+
 /// Counts steps, and lets Cancel work whenever the bar moves, and now and then besides. It is cheap enough for every
 /// item.
-void advance(Progress& progress, std::int64_t steps = 1);
+inline void advance(Progress& progress, std::int64_t steps = 1)
+{
+    if (progress.dialog != Dialog::none)
+        moveBar(progress, steps);
+}
+
 /// Lets Cancel work, unless it had its chance only a moment ago.
-void pollCancel(Progress& progress);
+inline void pollCancel(Progress& progress)
+{
+    if (progress.dialog != Dialog::none)
+        pollUnlessRecent(progress);
+}
 
 inline void keepAlive(Progress& progress)
 {
