@@ -3,6 +3,7 @@
 #include "spanning_tree.hpp"
 
 #include "database/stromel/stromel.hpp"
+#include "geometry/mavrel/mavrel.hpp"
 
 #include <map>
 
@@ -19,7 +20,7 @@ struct NetGraph {
     std::vector<ReconNode> nodes;
     std::vector<int> clusterLeaders; ///< A union-find forest, which tells whether two rings are one.
     std::map<NodeRef, int> nodeOfRef;
-    std::map<Handle, int> lastTerminalOfCopper;
+    std::map<NodeRef, int> lastEndAtNode; ///< Of the ends that reach one node, such as the terminals of a copper.
     std::vector<ReconConnection> kept;
     std::vector<ReconConnection> loose;
 };
@@ -57,8 +58,8 @@ int enterNode(NetGraph& graph, const NodeRef& ref, DsPoint position, const Wides
     }
     graph.nodes.push_back({ref, position, code, node});
     graph.clusterLeaders.push_back(node);
-    if (ref.kind == ItemClass::CopperTerminal) {
-        int& last = graph.lastTerminalOfCopper.try_emplace(ref.owner, node).first->second;
+    if (const NodeRef reached = nodeReached(ref); reached != ref) {
+        int& last = graph.lastEndAtNode.try_emplace(reached, node).first->second;
         joinClusters(graph, std::exchange(last, node), node);
     }
     return node;

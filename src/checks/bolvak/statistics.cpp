@@ -124,6 +124,7 @@ void countNets(Statistics& statistics)
         }
         ++statistics.nets;
         statistics.mixedNets += codes.size() > 1;
+        // A net without pins needs no connection; it must not take one away from the others.
         statistics.minimumConnections += std::max(static_cast<int>(pins.size()) - 1, 0);
     }
 }

@@ -64,6 +64,7 @@ std::optional<DesignFile> chooseDesignFile()
 bool loadBoard(DesignFile file, DesignHandle designA)
 {
     const CursorScope hourglass;
+    // Only boards can be compared. The user is told so, rather than seeing the command end without a word.
     if (file.type != DesignType::Pcb)
         return fail(DatabaseError::WrongDesignType);
     if (file.kind == trandel::ImportKind::designFile)

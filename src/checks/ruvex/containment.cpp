@@ -22,16 +22,16 @@ std::vector<std::vector<const CheckingItem*>> findItemsInside(Run& run)
 {
     std::vector<SpatialIndex::Entry> filled;
     for (std::size_t index = 0; index < run.coppers.size(); ++index) {
+        // Copper on all layers is filled on each of them, so what lies inside it is a short on every layer.
         const Shape& shape = run.coppers[index].shape;
         if (shape.closed && shape.fill != Fill::Clear && liesOnLayer(shape.layer, run.layer))
             filled.push_back({shape.bounds, index});
     }
+    advance(run.progress, countCoppersOfLayer(run));
     std::vector<std::vector<const CheckingItem*>> inside(run.coppers.size());
     if (filled.empty())
         return inside;
 
-    showMessage(run.progress, str::checkingCopper);
-    startPhase(run.progress, complete, run.tables.order.size());
     const SpatialIndex shapes{filled};
     for (const std::uint32_t index : run.tables.order) {
         const CheckingItem& item = run.tables.items[index];
@@ -41,7 +41,7 @@ std::vector<std::vector<const CheckingItem*>> findItemsInside(Run& run)
                 pointInShape(item.start, copper.shape))
                 inside[entry.key].push_back(&item);
         });
-        advance(run.progress);
+        advance(run.progress, filled.size());
     }
     for (auto& items : inside)
         std::ranges::stable_partition(items, [](const CheckingItem* item) { return item->form == Form::arc; });
@@ -49,6 +49,12 @@ std::vector<std::vector<const CheckingItem*>> findItemsInside(Run& run)
 }
 
 } // namespace
+
+std::size_t countCoppersOfLayer(const Run& run)
+{
+    return std::ranges::count_if(run.coppers,
+                                 [&](const NetCopper& copper) { return liesOnLayer(copper.shape.layer, run.layer); });
+}
 
 void checkCopperContainment(Run& run)
 {

@@ -92,7 +92,7 @@ void generateText(Run& run)
 void admitItem(Run& run, CheckingItem& item)
 {
     item.bounds = boundsOf(item);
-    if (isNearCheckArea(run, item.bounds))
+    if (isAdmitted(run, item))
         run.tables.items.push_back(item);
     keepAlive(run.progress);
 }
@@ -190,11 +190,9 @@ void readPadsAndCopper(Run& run)
 
 void generateCheckingData(Run& run)
 {
-    startPhase(run.progress, Milestone::generated, std::size(generators));
     for (const Generator& generator : generators) {
         showMessage(run.progress, generator.message);
         generator.generate(run);
-        advance(run.progress);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "database/stromel/stromel.hpp"
 #include "display/vistrel/vistrel.hpp"
+#include "geometry/geometry/arcs.hpp"
+#include "geometry/geometry/lines.hpp"
 #include "geometry/mavrel/mavrel.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
@@ -34,6 +36,17 @@ CheckArea initCheckAreaBounds(const CheckOptions& options)
     return {false, rect, isUprightRectangle(*outline) ? std::nullopt : std::move(outline)};
 }
 
+/// The check area's rectangle, grown by the largest spacing and size of the layer.
+DsRect grownCheckRect(const Run& run)
+{
+    return widened(run.area.rect, run.spacings.largestSpacing + run.spacings.largestSize);
+}
+
+bool meetsOutline(const CheckArea& area, const DsRect& bounds)
+{
+    return !area.outline || rectOverlapsShape(bounds, *area.outline);
+}
+
 bool isMarkerInArea(const CheckArea& area, DsPoint from, DsPoint to)
 {
     const auto isInside = [&](DsPoint point) {
@@ -55,10 +68,25 @@ Run startRun(const CheckOptions& options, Dialog dialog)
 
 bool isNearCheckArea(const Run& run, const DsRect& bounds)
 {
+    return run.area.everywhere || (overlaps(bounds, grownCheckRect(run)) && meetsOutline(run.area, bounds));
+}
+
+bool isAdmitted(const Run& run, const CheckingItem& item)
+{
     if (run.area.everywhere)
         return true;
-    const DsRect reach = widened(widened(bounds, run.spacings.largestSpacing), run.spacings.largestSize);
-    return overlaps(reach, run.area.rect) && (!run.area.outline || rectOverlapsShape(reach, *run.area.outline));
+    // Only an arc is let in from around the area; a line must reach into it, and a point lie in it.
+    bool inRect = false;
+    switch (item.form) {
+    case Form::arc: {
+        const DsRect grown = grownCheckRect(run);
+        inRect = contains(grown, item.start) || arcCrossesRect({item.start, item.centre, item.end}, grown);
+        break;
+    }
+    case Form::line: inRect = isLineInRect(item.start, item.end, run.area.rect); break;
+    case Form::point: inRect = contains(run.area.rect, item.start); break;
+    }
+    return inRect && meetsOutline(run.area, item.bounds);
 }
 
 void addErrorMarker(Run& run, DsPoint from, DsPoint to, ErrorRule rule)

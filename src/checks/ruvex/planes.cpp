@@ -5,25 +5,48 @@
 
 #include "common/tollam/lists.hpp"
 #include "database/stromel/stromel.hpp"
+#include "geometry/mavrel/mavrel.hpp"
 
-#include <set>
+#include <algorithm>
+#include <map>
 
 namespace torvane::ruvex {
 namespace {
 
-/// In the order in which the net's connections name them.
-std::vector<NodeRef> nodesOfNet(Run& run, Handle net)
+/// A node of the plane's net, and the ends of connections that reach it.
+struct PlaneNode {
+    NodeRef node;
+    std::vector<NodeRef> ends;
+    bool connected = false;
+};
+
+struct PlaneNet {
+    Handle net = none;
+    std::vector<PlaneNode> nodes; ///< In the order in which the net's connections name them.
+    std::map<NodeRef, std::size_t> indexOf;
+};
+
+/// Progress steps for each node: one to collect it, some to spread from it, one to report it.
+namespace Steps {
+enum : std::size_t { collect = 1, spread = 20, report = 1, all = collect + spread + report };
+}
+
+PlaneNet readPlaneNet(Handle net)
 {
-    std::vector<NodeRef> nodes;
-    std::set<NodeRef> seen;
+    PlaneNet plane{net};
     for (const Handle connection : each(nextNetConnection, net)) {
         const auto [start, end] = getConNodes(connection);
-        for (const NodeRef& node : {start, end})
-            if (seen.insert(node).second)
-                nodes.push_back(node);
-        keepAlive(run.progress);
+        for (const NodeRef& at : {start, end}) {
+            const NodeRef node = nodeReached(at);
+            const auto [entry, isNew] = plane.indexOf.try_emplace(node, plane.nodes.size());
+            if (isNew)
+                plane.nodes.push_back({node});
+            std::vector<NodeRef>& ends = plane.nodes[entry->second].ends;
+            if (std::ranges::find(ends, at) == ends.end())
+                ends.push_back(at);
+        }
     }
-    return nodes;
+    return plane;
 }
 
 bool touchesPlane(const NodeRef& node, Handle net, Layer plane)
@@ -41,39 +64,40 @@ bool touchesPlane(const NodeRef& node, Handle net, Layer plane)
            pin.side == PadSide::Through;
 }
 
-/// Adds a node and all that routes join to it.
-void spreadFrom(const NodeRef& first, Handle net, std::set<NodeRef>& connected)
+/// Marks a node connected, and all that routes join to it.
+void spreadFrom(Run& run, PlaneNet& plane, std::size_t first)
 {
+    plane.nodes[first].connected = true;
     for (std::vector waiting{first}; !waiting.empty();) {
-        const NodeRef node = waiting.back();
+        const PlaneNode& node = plane.nodes[waiting.back()];
         waiting.pop_back();
-        if (!connected.insert(node).second)
-            continue;
-        for (const Handle connection : each(nextNodeConnection, node, net))
-            if (isConRouted(connection)) {
-                const auto [start, end] = getConNodes(connection);
-                waiting.push_back(start == node ? end : start);
-            }
+        for (const NodeRef& at : node.ends)
+            for (const Handle connection : each(nextNodeConnection, at, plane.net))
+                if (isConRouted(connection)) {
+                    const auto [start, end] = getConNodes(connection);
+                    const std::size_t other = plane.indexOf.at(nodeReached(start == at ? end : start));
+                    if (!std::exchange(plane.nodes[other].connected, true))
+                        waiting.push_back(other);
+                }
+        advance(run.progress, Steps::spread);
     }
 }
 
 void checkPlane(Run& run, Handle net)
 {
-    const std::vector<NodeRef> nodes = nodesOfNet(run, net);
-    startPhase(run.progress, complete, 2 * nodes.size());
-    std::set<NodeRef> connected;
-    for (const NodeRef& node : nodes) {
-        if (touchesPlane(node, net, run.layer))
-            spreadFrom(node, net, connected);
-        advance(run.progress);
-    }
-    for (const NodeRef& node : nodes) {
-        const bool isVia = node.kind == ItemClass::Via;
-        if ((isVia || isSymbolKind(node.kind)) && !connected.contains(node)) {
-            const DsPoint position = getPositionOfNode(node);
+    PlaneNet plane = readPlaneNet(net);
+    startPhase(run.progress, complete, Steps::all * plane.nodes.size());
+    advance(run.progress, Steps::collect * plane.nodes.size());
+    for (std::size_t index = 0; index < plane.nodes.size(); ++index)
+        if (!plane.nodes[index].connected && touchesPlane(plane.nodes[index].node, net, run.layer))
+            spreadFrom(run, plane, index);
+    for (const PlaneNode& node : plane.nodes) {
+        const bool isVia = node.node.kind == ItemClass::Via;
+        if ((isVia || isSymbolKind(node.node.kind)) && !node.connected) {
+            const DsPoint position = getPositionOfNode(node.node);
             addErrorMarker(run, position, position, isVia ? ErrorRule::UnconPpVia : ErrorRule::UnconPpPad);
         }
-        advance(run.progress);
+        advance(run.progress, Steps::report);
     }
 }
 
@@ -84,12 +108,15 @@ void checkPlaneConnections(Run& run)
     if (!isRuleSelected(run.rules, ErrorRule::UnconPpVia) && !isRuleSelected(run.rules, ErrorRule::UnconPpPad))
         return;
     showMessage(run.progress, str::checkingPlanes);
+    showLayer(run.progress, none, 0, 1);
     const std::vector<Layer> planes = getListOfLayers(LayerSet::Planes);
     for (std::size_t done = 0; done < planes.size(); ++done) {
         run.layer = planes[done];
         showLayer(run.progress, run.layer, done, planes.size());
         if (const Handle net = findNetName(getLayerName(run.layer)); net != none)
             checkPlane(run, net);
+        else
+            startPhase(run.progress, complete);
     }
     showLayer(run.progress, none, planes.size(), planes.size());
 }

@@ -13,6 +13,10 @@ namespace torvane::ruvex {
 namespace {
 
 constexpr unsigned callsPerPoll = 1024;
+/// Taking the dialog's messages costs far more than checking an item, and reading the clock costs more too; a click is
+/// noticed no later when the clock is read at every few items and the messages are taken every few milliseconds.
+constexpr unsigned itemsPerClockRead = 32;
+constexpr std::chrono::milliseconds pollInterval{10};
 
 int percentOf(std::int64_t done, std::int64_t total, int whole)
 {
@@ -39,7 +43,7 @@ void showLayer(Progress& progress, Layer layer, std::size_t done, std::size_t co
     setProgressBar(progress.dialog, checking::overallBar, percentOf(done, count, complete));
 }
 
-void startPhase(Progress& progress, int lastPercent, std::size_t steps)
+void startPhase(Progress& progress, int lastPercent, std::int64_t steps)
 {
     progress.firstPercent = std::exchange(progress.lastPercent, lastPercent);
     progress.steps = 0;
@@ -47,17 +51,27 @@ void startPhase(Progress& progress, int lastPercent, std::size_t steps)
     keepAlive(progress);
 }
 
-void advance(Progress& progress, std::size_t steps)
+void moveBar(Progress& progress, std::int64_t steps)
 {
-    if (progress.dialog == Dialog::none)
-        return;
     progress.steps += steps;
     const int percent =
         progress.firstPercent + percentOf(progress.steps, progress.total, progress.lastPercent - progress.firstPercent);
-    if (std::exchange(progress.shownPercent, percent) != percent)
+    const bool redrawn = std::exchange(progress.shownPercent, percent) != percent;
+    if (redrawn)
         setProgressBar(progress.dialog, checking::layerBar, percent);
-    if (++progress.calls % callsPerPoll == 0)
+    if (redrawn || ++progress.calls % callsPerPoll == 0)
         isProcessDlgCancelled();
+}
+
+void pollUnlessRecent(Progress& progress)
+{
+    if (++progress.items % itemsPerClockRead != 0)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - progress.lastPoll < pollInterval)
+        return;
+    progress.lastPoll = now;
+    isProcessDlgCancelled();
 }
 
 } // namespace torvane::ruvex

@@ -16,7 +16,6 @@ void checkLayer(Run& run, Layer layer)
     sortItemTables(run.tables);
     dumpItemTables(run);
     processCheckingData(run);
-    checkCopperContainment(run);
     startPhase(run.progress, complete);
     showMessage(run.progress, str::pleaseWait);
 }

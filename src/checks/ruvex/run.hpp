@@ -55,17 +55,16 @@ struct Run {
 /// Ends a run, with the last error set.
 struct MarkerRefused {};
 
-/// The layer's bar when the items have been made, paired and tested.
-namespace Milestone {
-enum : int { generated = 40, paired = 75, tested = 90 };
-}
-
 // markers.cpp
 
 /// A run that has done nothing yet.
 Run startRun(const CheckOptions& options, Dialog dialog = Dialog::none);
-/// Whether something with these bounds can take part in a violation within the check area.
+/// Whether something with these bounds may hold items that the check area admits.
 bool isNearCheckArea(const Run& run, const DsRect& bounds);
+/// Whether an item with its bounds is checked: an arc that lies in or crosses the area's rectangle grown by the
+/// layer's largest spacing and size, a line that reaches into the plain rectangle, a point that lies in it; and, within
+/// an outline, one whose bounds meet the outline.
+bool isAdmitted(const Run& run, const CheckingItem& item);
 /// Marks the current layer, if the rule is selected and either point lies in the check area.
 void addErrorMarker(Run& run, DsPoint from, DsPoint to, ErrorRule rule);
 /// Deletes the markers that this run would make again.
@@ -96,11 +95,14 @@ inline bool isTypeChecked(const Run& run, ItemClass type)
 
 // The checks
 
-/// Tests every pair of the sorted tables that may be too close.
+/// Tests every pair of the sorted tables that may be too close, and then what lies inside copper.
 void processCheckingData(Run& run);
 /// Marks two items that are closer than a spacing. The form of `a` does not come after that of `b`.
 void checkItemPair(Run& run, const CheckingItem& a, const CheckingItem& b, Length spacing);
-/// Marks what lies inside filled copper of another net, and copper without a net.
+/// The free and component copper that the current layer holds.
+std::size_t countCoppersOfLayer(const Run& run);
+/// Marks what lies inside filled copper of another net, and copper without a net. Each copper of the layer counts a
+/// step, and each item one for every filled copper.
 void checkCopperContainment(Run& run);
 /// Marks the vias and pins of each power plane's net that nothing joins to the plane.
 void checkPlaneConnections(Run& run);

@@ -1,6 +1,7 @@
 // Finds the pairs of items that may be too close. The layer is cut into horizontal strips a few items high and each
-// strip is swept from left to right, so an item meets only its neighbours. The pairs are then tested in the order of
-// the tables, which is the order of the markers.
+// strip is swept from left to right, so an item meets only its neighbours. The pairs are then tested pass by pass and
+// item by item in the order of the tables, which is the order of the markers, and progress is counted as though each
+// item had been held against all those of the pass that come after it.
 
 #include "ids.hpp"
 #include "run.hpp"
@@ -90,7 +91,6 @@ void considerPair(const Run& run, std::uint32_t rankA, std::uint32_t rankB, std:
 std::vector<Candidate> findCandidates(Run& run)
 {
     Strips strips = cutIntoStrips(run.tables, run.spacings.largestSpacing);
-    startPhase(run.progress, Milestone::paired, strips.entries.size());
     std::vector<Candidate> candidates;
     for (std::size_t strip = 0; strip + 1 < strips.starts.size(); ++strip) {
         const auto first = strips.entries.begin() + strips.starts[strip];
@@ -103,11 +103,66 @@ std::vector<Candidate> findCandidates(Run& run)
                 if (overlaps(a->reach, b->reach) && std::max(a->reach.ymin, b->reach.ymin) >= floor &&
                     (a->net != b->net || (isHole(a->type) && isHole(b->type))))
                     considerPair(run, std::min(a->rank, b->rank), std::max(a->rank, b->rank), candidates);
-            advance(run.progress);
+            keepAlive(run.progress);
         }
     }
     std::ranges::sort(candidates);
     return candidates;
+}
+
+/// Where the lines, the points and the arcs lie in the tables' order.
+struct FormRanges {
+    std::array<std::uint32_t, 4> starts{};
+
+    std::uint32_t begin(Form form) const { return starts[static_cast<int>(form)]; }
+    std::uint32_t end(Form form) const { return starts[static_cast<int>(form) + 1]; }
+    std::int64_t size(Form form) const { return end(form) - begin(form); }
+};
+
+FormRanges rangesOf(const ItemTables& tables)
+{
+    FormRanges ranges;
+    for (const CheckingItem& item : tables.items)
+        ++ranges.starts[static_cast<int>(item.form) + 1];
+    std::partial_sum(ranges.starts.begin(), ranges.starts.end(), ranges.starts.begin());
+    return ranges;
+}
+
+/// The steps of a layer: half of all the pairs of items, and every item once for each copper.
+std::int64_t stepsOfLayer(const FormRanges& ranges, std::size_t coppers)
+{
+    const std::int64_t arcs = ranges.size(Form::arc), lines = ranges.size(Form::line);
+    const std::int64_t points = ranges.size(Form::point);
+    return (lines * lines + lines * points + arcs * lines + points * points + arcs * points + arcs * arcs) / 2 +
+           static_cast<std::int64_t>(coppers) * (arcs + lines + points);
+}
+
+struct Pass {
+    Form outer;
+    Form inner;
+};
+
+constexpr Pass passes[] = {{Form::line, Form::line},   {Form::line, Form::point}, {Form::line, Form::arc},
+                           {Form::point, Form::point}, {Form::point, Form::arc},  {Form::arc, Form::arc}};
+
+void testCandidates(Run& run, const FormRanges& ranges, const std::vector<Candidate>& candidates)
+{
+    auto next = candidates.begin();
+    for (const auto [outer, inner] : passes) {
+        if (outer != inner && (ranges.size(outer) == 0 || ranges.size(inner) == 0))
+            continue;
+        for (std::uint32_t rank = ranges.begin(outer); rank < ranges.end(outer); ++rank) {
+            pollCancel(run.progress);
+            for (; next != candidates.end() && next->formA == outer && next->formB == inner && next->rankA == rank;
+                 ++next) {
+                const CheckingItem &a = itemAt(run.tables, next->rankA), &b = itemAt(run.tables, next->rankB);
+                showCandidate(run.options.debug, a.bounds, widened(a.bounds, next->spacing), b.bounds);
+                checkItemPair(run, a, b, next->spacing);
+            }
+            const std::int64_t later = outer == inner ? ranges.end(inner) - rank - 1 : ranges.size(inner);
+            advance(run.progress, 1 + later);
+        }
+    }
 }
 
 } // namespace
@@ -115,15 +170,14 @@ std::vector<Candidate> findCandidates(Run& run)
 void processCheckingData(Run& run)
 {
     showMessage(run.progress, str::checkingSpacings);
-    if (run.tables.items.empty())
-        return;
-    const std::vector<Candidate> candidates = findCandidates(run);
-    startPhase(run.progress, Milestone::tested, candidates.size());
-    for (const Candidate& candidate : candidates) {
-        const CheckingItem &a = itemAt(run.tables, candidate.rankA), &b = itemAt(run.tables, candidate.rankB);
-        showCandidate(run.options.debug, a.bounds, widened(a.bounds, candidate.spacing), b.bounds);
-        checkItemPair(run, a, b, candidate.spacing);
-        advance(run.progress);
+    const FormRanges ranges = rangesOf(run.tables);
+    const std::size_t coppers = countCoppersOfLayer(run);
+    startPhase(run.progress, complete, stepsOfLayer(ranges, coppers));
+    if (!run.tables.items.empty())
+        testCandidates(run, ranges, findCandidates(run));
+    if (coppers > 0) {
+        showMessage(run.progress, str::checkingCopper);
+        checkCopperContainment(run);
     }
 }
 

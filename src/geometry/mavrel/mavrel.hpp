@@ -40,6 +40,12 @@ void incrementName(Text& label, bool unique);
 /// Gives the area the first free name from "AREA0" on.
 bool addUniqueAreaName(Handle area);
 
+// Nodes
+
+/// The node that an end of a connection reaches. All the terminals of one copper are one node, the copper itself, so
+/// each of them gives the same reference; any other end is a node of its own.
+NodeRef nodeReached(const NodeRef& end);
+
 // Pads
 
 struct DrillAppearance {

@@ -44,6 +44,28 @@ struct Rules : Test {
         return via;
     }
 
+    /// Starts again on four layers, the third of them a power plane named GND.
+    Layer boardWithPlane()
+    {
+        closeDesign();
+        board = Board{4};
+        const Layer plane = board.copperLayers[2];
+        putLayerType(plane, LayerType::PowerPlane);
+        putLayerName(plane, "GND");
+        return plane;
+    }
+
+    /// A via between the two top layers only, which does not reach the plane.
+    NodeRef blindVia(DsPoint at)
+    {
+        const NodeRef blind = board.via(at);
+        Via via;
+        getViaItem(blind.item, via);
+        via.layerPair = addAssLpc("BLIND" + std::to_string(++names), {1, 2});
+        putViaItem(via);
+        return blind;
+    }
+
     Handle componentWithCopper(const DsRect& rect, int pin)
     {
         Symdef symdef;
@@ -253,22 +275,13 @@ TEST_F(Rules, FilledCopperMayHoldOnlyItsOwnNet)
 
 TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
 {
-    closeDesign();
-    board = Board{4};
-    const Layer plane = board.copperLayers[2];
-    putLayerType(plane, LayerType::PowerPlane);
-    putLayerName(plane, "GND");
+    const Layer plane = boardWithPlane();
     const auto pinAt = [&](int x, PadSide side) { return Board::pin(component(thou(x, 100), {40_thou}, side), 0); };
     const NodeRef through = pinAt(100, PadSide::Through), wired = pinAt(300, PadSide::Top);
     board.route("GND", board.top, wired, board.via(thou(300, 300)));
     board.connect("GND", through, wired);
     board.connect("GND", through, pinAt(500, PadSide::Top));
-    const NodeRef blind = board.via(thou(700, 100));
-    Via via;
-    getViaItem(blind.item, via);
-    via.layerPair = addAssLpc("Blind", {1, 2});
-    putViaItem(via);
-    board.connect("GND", through, blind);
+    board.connect("GND", through, blindVia(thou(700, 100)));
 
     EXPECT_THAT(violations({.where = CheckWhere::window, .window = thou(600, 0, 800, 200)}),
                 ElementsAre(IsMarker(UnconPpVia, thou(700, 100))));
@@ -278,10 +291,25 @@ TEST_F(Rules, PinsAndViasOfAPlaneMustReachIt)
                       Each(Field(&ErrorMarker::layer, plane))));
 }
 
+TEST_F(Rules, RoutesThroughTwoTerminalsOfOnePourReachThePlane)
+{
+    boardWithPlane();
+    const NodeRef through = Board::pin(component(thou(100, 100), {40_thou}, PadSide::Through), 0);
+    const Handle pour = board.copper(board.top, thou(200, 0, 400, 200));
+    const NodeRef first = Board::terminal(pour, thou(250, 100)), second = Board::terminal(pour, thou(350, 100));
+    board.route("GND", board.top, through, first);
+    board.route("GND", board.top, second, blindVia(thou(500, 100)));
+    board.connect("GND", second, blindVia(thou(700, 100)));
+
+    EXPECT_THAT(violations(only(UnconPpVia)), ElementsAre(IsMarker(UnconPpVia, thou(700, 100))));
+}
+
 TEST_F(Rules, AnAreaLimitsTheMarkersButNotWhatTheyAreAbout)
 {
     viaOfNet("INSIDE", thou(490, 100));
     board.route("OUTSIDE", board.top, {thou(520, 50), thou(520, 150)});
+    viaOfNet("UNDER", thou(300, 290));
+    board.route("ACROSS", board.top, {thou(250, 322), thou(350, 322)});
     board.route("A", board.top, {thou(400, 450), thou(500, 450)});
     board.route("B", board.top, {thou(450, 400), thou(450, 500)});
     auto triangle = newRecord<Shape>(ItemClass::AreaShape);
@@ -289,13 +317,32 @@ TEST_F(Rules, AnAreaLimitsTheMarkersButNotWhatTheyAreAbout)
     triangle.code = board.line;
     triangle.points = closedOutline({thou(0, 0), thou(500, 0), thou(500, 200), thou(0, 500)});
     ASSERT_TRUE(addAreaItem(triangle, AreaType::Routing, "CORNER", board.top));
-    const auto acrossTheEdge = IsMarker(RouToVia, thou(490, 100), thou(520, 100));
+    const auto acrossTheEdge = IsMarker(RouToVia, thou(300, 290), thou(300, 322));
 
     EXPECT_THAT(violations({.where = CheckWhere::area, .area = triangle.handle}), ElementsAre(acrossTheEdge));
     const auto found = violations({.where = CheckWhere::window, .window = thou(400, 400, 600, 600)});
     ASSERT_THAT(found, ElementsAre(acrossTheEdge, IsMarker(RouToRou, thou(450, 450))));
     EXPECT_EQ(getErrorWorkspaceFlags(found[0].handle), 0u);
     EXPECT_EQ(getErrorWorkspaceFlags(found[1].handle), 1u);
+}
+
+TEST_F(Rules, AWindowLetsInArcsFromAroundItButLinesAndPointsOnlyFromWithin)
+{
+    viaOfNet("BESIDE_LINE", thou(490, 100));
+    board.route("LINE_OUTSIDE", board.top, {thou(520, 50), thou(520, 150)});
+    viaOfNet("BESIDE_ARC", thou(490, 300));
+    board.routeAlong("ARC_OUTSIDE", board.top, Board::junction(thou(550, 330), board.top),
+                     Board::junction(thou(520, 300), board.top),
+                     {pointAt<RoutePoint>(thou(550, 330), PointKind::ArcAcw),
+                      pointAt<RoutePoint>(thou(550, 300), PointKind::ArcCentre), pointAt<RoutePoint>(thou(520, 300))});
+    viaOfNet("VIA_OUTSIDE", thou(520, 400));
+    board.route("BESIDE_VIA", board.top, {thou(490, 350), thou(490, 450)});
+
+    EXPECT_THAT(violations({.where = CheckWhere::window, .window = thou(0, 0, 500, 500)}),
+                ElementsAre(IsMarker(RouToVia, thou(490, 300), thou(520, 300))));
+    EXPECT_THAT(violations(), UnorderedElementsAre(IsMarker(RouToVia, thou(490, 100), thou(520, 100)),
+                                                   IsMarker(RouToVia, thou(490, 300), thou(520, 300)),
+                                                   IsMarker(RouToVia, thou(520, 400), thou(490, 400))));
 }
 
 TEST_F(Rules, TheDumpsKeepTheirLayout)
