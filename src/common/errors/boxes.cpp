@@ -50,7 +50,9 @@ void reportFileError(ErrorCode code, std::string_view file)
 
 void reportLastError()
 {
-    reportFileError(getLastError(), getLastErrorFile());
+    // A copy, as finding the text may set the slot again.
+    const std::string file = getLastErrorFile();
+    reportFileError(getLastError(), file);
 }
 
 } // namespace torvane::inline errors
