@@ -42,15 +42,12 @@ void reportError(ErrorCode code)
     errorMessageBox(Window::none, getErrorString(code));
 }
 
-void reportFileError(ErrorCode code, std::string_view file)
-{
-    const std::string text = getErrorString(code);
-    errorMessageBox(Window::none, file.empty() ? text : formatString(errorText::onFile, text, file));
-}
-
 void reportLastError()
 {
-    reportFileError(getLastError(), getLastErrorFile());
+    // A copy, as finding the text may set the slot again.
+    const std::string file = getLastErrorFile();
+    const std::string text = getErrorString(getLastError());
+    errorMessageBox(Window::none, file.empty() ? text : formatString(errorText::onFile, text, file));
 }
 
 } // namespace torvane::inline errors

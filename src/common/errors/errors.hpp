@@ -29,8 +29,6 @@ void displayError(Window owner, StringId text);
 bool displayWarning(Window owner, StringId text);
 
 void reportError(ErrorCode code);
-/// Names the file that the error concerns, when there is one.
-void reportFileError(ErrorCode code, std::string_view file);
 /// Names the file too, when the error concerns one.
 void reportLastError();
 

@@ -101,12 +101,13 @@ bool overWriteFile(std::string_view path)
 void processReport(const std::string& path, const ReportOptions& options)
 {
     const bool copyFailed = options.copy && !copyFile(path, options.fileName);
-    const ErrorCode reason = getLastError();
-    const std::string file = getLastErrorFile();
+    const SavedError reason = saveLastError();
     if (options.view)
         viewFile(path);
-    if (copyFailed)
-        reportFileError(reason, file);
+    if (copyFailed) {
+        restoreLastError(reason);
+        reportLastError();
+    }
 }
 
 } // namespace torvane::inline reports

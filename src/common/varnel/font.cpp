@@ -135,7 +135,7 @@ bool loadFontFile(const std::string& path)
     if (!source.file) {
         const ErrorCode reason = getLastError();
         const bool missing = reason == SystemError::fileNotFound || reason == SystemError::pathNotFound;
-        return fail(missing ? FontError::missingFile : reason);
+        return missing ? fail(FontError::missingFile) : false;
     }
     if (!nextLine(source) || source.line != header || !nextLine(source))
         return fail(FontError::badHeader);

@@ -39,6 +39,17 @@ const std::string& getLastErrorFile()
     return lastErrorFile;
 }
 
+SavedError saveLastError()
+{
+    return {lastError, lastErrorFile};
+}
+
+void restoreLastError(const SavedError& saved)
+{
+    lastError = saved.code;
+    lastErrorFile = saved.file;
+}
+
 ErrorCode errorFromErrno(int number)
 {
     switch (number) {

@@ -69,6 +69,15 @@ bool failOnFile(ErrorCode code, std::string_view file);
 /// The file that the last error concerns; empty when it was set without one.
 const std::string& getLastErrorFile();
 
+/// The whole of a last error, kept across work whose own failures are no concern of the caller's.
+struct SavedError {
+    ErrorCode code;
+    std::string file;
+};
+SavedError saveLastError();
+/// Puts back a saved error, with its file.
+void restoreLastError(const SavedError& saved);
+
 /// The code that stands for a value of `errno`.
 ErrorCode errorFromErrno(int number);
 

@@ -61,7 +61,7 @@ File openFile(const std::string& path, FileMode mode)
     const bool isDirectory = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
     File file{isDirectory ? nullptr : fdopen(descriptor, letters)};
     if (!file) {
-        setLastError(errorFromErrno(isDirectory ? EISDIR : errno));
+        failOnFile(errorFromErrno(isDirectory ? EISDIR : errno), path);
         close(descriptor);
     }
     return file;

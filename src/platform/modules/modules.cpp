@@ -33,9 +33,9 @@ void* findFunction(Library* library, const char* name)
 
 void registerPackageVersion(std::string_view module, std::string_view version)
 {
-    const ErrorCode before = getLastError();
+    const SavedError before = saveLastError();
     putIniString(getProgramPath() + "torvane.ini", "PackageVersions", module, version);
-    setLastError(before);
+    restoreLastError(before);
 }
 
 } // namespace torvane::inline modules

@@ -65,7 +65,7 @@ auto findLine(AnyIni& ini, std::string_view section, std::string_view key) -> de
 
 std::optional<Ini> readIni(const std::string& path)
 {
-    const ErrorCode before = getLastError();
+    const SavedError before = saveLastError();
     Ini ini(1);
     if (fileExists(path) != false) {
         File file = openTextFile(path, FileMode::read);
@@ -77,7 +77,7 @@ std::optional<Ini> readIni(const std::string& path)
         if (getLastError() != SystemError::endOfFile)
             return std::nullopt;
     }
-    setLastError(before);
+    restoreLastError(before);
     return ini;
 }
 

@@ -24,9 +24,9 @@ std::string userFolder(const char* variable, std::string_view belowHome)
 /// A file that cannot be read counts as empty, and is no error of whoever asked for a key.
 Ini readOrEmpty(const std::string& path)
 {
-    const ErrorCode before = getLastError();
+    const SavedError before = saveLastError();
     Ini ini = readIni(path).value_or(Ini{});
-    setLastError(before);
+    restoreLastError(before);
     return ini;
 }
 

@@ -106,9 +106,18 @@ bool emptyDesignForType(EventRecord& event)
 
 bool emptyDesignForFile(EventRecord& event)
 {
-    prepareToReplaceDesign();
+    setTypeSwitchPending(false);
     const DesignType type = typeOfDesignFile(argumentOf<std::string>(event));
-    event.answer = type == getDesignType() && !GUIuseMDI() ? resetDesign() : createSuccessor(type, !GUIuseMDI());
+    if (GUIuseMDI()) {
+        event.answer = createSuccessor(type, false);
+    } else if (type == getDesignType()) {
+        // As for a new design of the same type, the tool stays until the design that is read next ends it.
+        event.answer = resetDesign();
+    } else {
+        // The design goes for good here, and no tool may go on holding its items.
+        prepareToReplaceDesign();
+        event.answer = createSuccessor(type, true);
+    }
     return true;
 }
 

@@ -67,6 +67,15 @@ TEST_F(Errors, NameTheFileThatTheyConcern)
     EXPECT_EQ(getLastErrorFile(), "");
     expectMessage(errorText::accessDenied);
     reportLastError();
+
+    // A module may work out its text with calls that use the slot themselves.
+    registerErrorHandler(87, [](ErrorCode) {
+        setLastError(SystemError::none);
+        return std::string{"The part is not in the library."};
+    });
+    failOnFile(moduleError(87, 2), "/boards/amplifier.pcb");
+    expectMessage("The part is not in the library.\nFile: /boards/amplifier.pcb");
+    reportLastError();
 }
 
 TEST_F(Errors, ThatEndACommandAreShown)

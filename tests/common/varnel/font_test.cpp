@@ -3,6 +3,8 @@
 #include "common/varnel/varnel.hpp"
 #include "support/user/user.hpp"
 
+#include <filesystem>
+
 namespace torvane::test {
 namespace {
 
@@ -49,6 +51,9 @@ TEST_F(Font, ABadFileGivesOneErrorThatNamesIt)
         reportLastError();
     };
     expectRefusal(FontError::missingFile, "missing");
+    std::filesystem::create_directories(pathOf(name));
+    expectRefusal(SystemError::accessDenied, "denied");
+    std::filesystem::remove(pathOf(name));
     writeText(name, std::string{"\x89\0\xFF\r\x1A\n\0", 7});
     expectRefusal(FontError::badHeader, "not a");
     writeText(name, fontWith("A 1 10000"));

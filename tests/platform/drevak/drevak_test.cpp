@@ -47,6 +47,7 @@ TEST(Failure, SaysWhatIsMissing)
     for (const auto& [path, code] : cases) {
         EXPECT_FALSE(openFile(path, FileMode::read));
         EXPECT_EQ(getLastError(), code) << path;
+        EXPECT_EQ(getLastErrorFile(), path);
     }
     EXPECT_EQ(fileExists("none/none"), false);
     EXPECT_EQ(fileExists("folder"), false);

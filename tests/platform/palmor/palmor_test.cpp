@@ -86,6 +86,17 @@ TEST(Profile, LiesOverTheDefaultsBesideTheProgramWhereverThatIs)
     EXPECT_THAT(readText(profileName), Not(HasSubstr("Fonts")));
 }
 
+TEST(Profile, LeavesAnEarlierErrorAsItWasWithItsFile)
+{
+    writeText(profileName, "[Torvane]\nStep=1\n");
+    failOnFile(SystemError::accessDenied, "/boards/amplifier.pcb");
+    EXPECT_EQ(getTorvaneProfileInt("Step", 0), 1);
+    putTorvaneProfileInt("Step", 2);
+    ASSERT_TRUE(flushProfile());
+    EXPECT_EQ(getLastError(), SystemError::accessDenied);
+    EXPECT_EQ(getLastErrorFile(), "/boards/amplifier.pcb");
+}
+
 TEST(IniFile, IsWrittenOnlyWhenAKeyChanges)
 {
     const auto written = std::filesystem::last_write_time(writeText("a.ini", "[A]\nk = 1\n"));

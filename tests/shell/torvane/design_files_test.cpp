@@ -128,6 +128,29 @@ TEST_F(DesignFiles, AnEmptyDesignOfTheSameTypeKeepsTheTool)
     unhookEvent(EV_TOOL_FINISHED, Window::any, count);
 }
 
+TEST_F(DesignFiles, AnEmptyDesignForAFileEndsTheToolOnlyWhenTheOldDesignGoes)
+{
+    static int finished = 0;
+    const EventRoutine count = [](EventRecord&) {
+        ++finished;
+        return false;
+    };
+    saveAs(a);
+    retitle("Old");
+    hookEvent(EV_TOOL_FINISHED, Window::any, count);
+    EXPECT_EQ(sendEvent(EV_PREPARE_FOR_FILE, a), 1);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(getDesignTitle(), "");
+
+    startNewDesign(DesignType::Component);
+    finished = 0;
+    EXPECT_EQ(sendEvent(EV_PREPARE_FOR_FILE, a), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(getDesignType(), DesignType::Pcb);
+    unhookEvent(EV_TOOL_FINISHED, Window::any, count);
+    sendEvent(EV_DESIGN_LOADED);
+}
+
 TEST_F(DesignFiles, NewGoesOnWhenTheDesignCannotBeMade)
 {
     beDeveloper();

@@ -190,7 +190,7 @@ QWidget* makePicture(DialogWindow& window, const Control& control)
 {
     auto* label = new QLabel(&window);
     label->setAlignment(Qt::AlignCenter);
-    const ErrorCode error = getLastError();
+    const SavedError error = saveLastError();
     if (const templates::Picture* picture = templates::findBitmap(control.id)) {
         const QFontMetrics font = window.fontMetrics();
         const int height = font.height() * (control.lines > 0 ? control.lines : pictureLines);
@@ -198,7 +198,7 @@ QWidget* makePicture(DialogWindow& window, const Control& control)
             control.characters > 0 ? font.horizontalAdvance(u'0') * control.characters : pictureAspect * height;
         label->setPixmap(loadIcon(picture->file).pixmap(QSize{width, height}, window.devicePixelRatio()));
     }
-    setLastError(error);
+    restoreLastError(error);
     return label;
 }
 

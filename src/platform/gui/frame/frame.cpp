@@ -25,10 +25,10 @@ Window makeFrame(const NewWindow& window)
         mainWindow = frame->handle;
     setCaption(frame->handle, window.title);
     // A frame does without an icon or menu that is missing.
-    const ErrorCode error = getLastError();
+    const SavedError error = saveLastError();
     setWindowIcon(frame->handle, window.icon);
     setMenu(frame->handle, window.menu);
-    setLastError(error);
+    restoreLastError(error);
     return frame->handle;
 }
 

@@ -208,9 +208,9 @@ void dispatch(Callback<void()> command)
         if (loop.report)
             loop.report(SystemError::outOfMemory);
     }
-    const ErrorCode error = getLastError();
+    const SavedError error = saveLastError();
     flushProfile();
-    setLastError(error);
+    restoreLastError(error);
 }
 
 IdleHooks& idleHooks()
