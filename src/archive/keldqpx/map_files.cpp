@@ -145,9 +145,11 @@ bool readKELDMapFile(const std::string& path)
 {
     closeKELDMap();
     File file = openTextFile(path, FileMode::read);
-    const ErrorCode reason = file ? SystemError::invalidData : getLastError();
+    const SavedError reason = file ? SavedError{SystemError::invalidData, {}} : saveLastError();
     pmp::keptMap = readMap(std::move(file)).release();
-    return pmp::keptMap || fail(reason);
+    if (!pmp::keptMap)
+        restoreLastError(reason);
+    return static_cast<bool>(pmp::keptMap);
 }
 
 bool getKELDSymdefMap(int number, std::string& reference, std::string& alternate)

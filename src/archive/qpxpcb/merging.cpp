@@ -67,13 +67,13 @@ void transferArchive(VosEntity root, DesignHandle lender, LayoutFilter wanted)
 {
     const ScratchDesign scratch{getDesignType()};
     if (!scratch)
-        throw Refusal{getLastError()};
+        throw Refusal{saveLastError()};
     Reader in{root};
     const DesignHandle lenders[] = {scratch.earlier, lender};
     buildDesign(in, lenders, wanted);
     const DesignScope receiver{scratch.earlier};
     if (!dynTransferDesign(scratch.handle, true, scratch.earlier, false))
-        throw Refusal{getLastError()};
+        throw Refusal{saveLastError()};
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void mergeArchive(VosEntity root, DesignHandle lender)
 
     const TempFile before;
     if (!writeDesign(before.path))
-        throw Refusal{getLastError()};
+        throw Refusal{saveLastError()};
     Finally undo{[&, status = getDesignStatus()] {
         readDesign(before.path);
         putDesignStatus(status);

@@ -25,7 +25,8 @@ bool attempt(Callback<void()> work)
         const int abort = runTrapped(work);
         return abort == 0 || fail(abort == qem::Message::formTooFull ? ReadError::tooLarge : ReadError::badArchive);
     } catch (const Refusal& refusal) {
-        return fail(refusal.error);
+        restoreLastError(refusal.error);
+        return false;
     }
 }
 
@@ -41,7 +42,7 @@ Root readTree(const std::string& path)
 {
     File file = openTextFile(path, FileMode::read);
     if (!file)
-        throw Refusal{getLastError()};
+        throw Refusal{saveLastError()};
     Root root{QEMformRead(getQPXdataModel(), file)};
     checkTree(root, true);
     return root;
@@ -101,7 +102,7 @@ bool readQPXcolourFile(const std::string& path)
         if (const ScratchDesign trial{getDesignType()}; trial)
             applyColours(root);
         else
-            throw Refusal{getLastError()};
+            throw Refusal{saveLastError()};
         applyColours(root);
     });
 }

@@ -18,7 +18,7 @@ using stromel::Symbol;
 
 /// Ends the reading, once its reason has been reported or put into the last error.
 struct Refusal {
-    ErrorCode error = ReadError::badArchive;
+    SavedError error{ReadError::badArchive, {}};
 };
 /// Leaves the item in hand out; see `skippingUndefined`.
 struct Undefined {};

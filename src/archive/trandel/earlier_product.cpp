@@ -83,10 +83,10 @@ bool importEarlierLayout(std::string& path, ImportKind kind, DesignHandle codeSo
     dynTransferBeginBatch();
     dynTransferForceAutoAdd(true);
     const Finally endBatch{[] {
-        const ErrorCode error = getLastError();
+        const SavedError error = saveLastError();
         dynTransferForceAutoAdd(false);
         dynTransferEndBatch();
-        setLastError(error);
+        restoreLastError(error);
     }};
     if (!(arrival == Arrival::merging ? dynMergeQPXintoPCB(archive.get()) : dynTransferQPXintoPCB(archive.get(), true)))
         return false;

@@ -70,11 +70,12 @@ bool replaceDesign(std::string& path, DesignType type, ImportKind kind)
         return fail(SystemError::none);
     KeptDesign earlier;
     const bool imported = importDesignFile(path, type, kind, getDesignHandle());
-    const ErrorCode error = getLastError();
+    const SavedError error = saveLastError();
     if (!imported)
         earlier.restore();
     filbo::refreshMainWindowCaption();
-    return imported || fail(error);
+    restoreLastError(error);
+    return imported;
 }
 
 /// A failure with the last error 0 needs no word.

@@ -21,8 +21,7 @@ std::string lineOf(std::initializer_list<Placed> texts)
     std::string line(reportWidth, ' ');
     for (const auto& [column, text] : texts)
         line.replace(column, text.size(), text);
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line + '\n';
+    return std::string{trimBlanks(line, TextEnds::end)} + '\n';
 }
 
 std::string sectionTitle(AssignmentKind kind, StringId ending)

@@ -72,9 +72,10 @@ bool applyAll(const std::vector<LayerRename>& renames, bool& changed)
     for (const LayerRename& rename : renames)
         wayBack.push_back({rename.layer, getLayerName(rename.layer)});
     if (!renameLayers(renames)) {
-        const ErrorCode reason = getLastError();
+        const SavedError reason = saveLastError();
         renameLayers(wayBack);
-        return fail(reason);
+        restoreLastError(reason);
+        return false;
     }
     changed = !renames.empty();
     return true;

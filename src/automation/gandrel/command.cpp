@@ -97,18 +97,21 @@ void swapUnderProgressDialog()
         initWindowPosition(dialog, dialogPlace);
         return processGoesOn;
     };
-    ErrorCode error = SystemError::none;
+    SavedError error{SystemError::none, {}};
     const auto work = [&](Dialog dialog) {
         const int result = runSwaps(dialog, options);
-        error = getLastError();
+        error = saveLastError();
         return result;
     };
     const int result =
         displayProcessingDialog(GUIgetMainWindow(), "GANDREL_PROGRESS_DIALOG", place, work, passCancelCode);
     if (result == runKept)
         return qunf::deleteSavedQunfFile();
-    if (result == processFailed)
-        reportError(error != SystemError::none ? error : getLastError());
+    if (result == processFailed) {
+        if (error.code != SystemError::none)
+            restoreLastError(error);
+        reportLastError();
+    }
     qunf::restoreSavedQunfFile();
 }
 

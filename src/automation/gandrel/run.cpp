@@ -224,10 +224,10 @@ int runSwaps(Dialog dialog, const SwapOptions& options)
     const int result = swapOrUndo(run);
     // Reconnecting and reading a copy back both change the selection, so even a run that was undone shows.
     if (run.atStart.written) {
-        const ErrorCode error = getLastError();
+        const SavedError error = saveLastError();
         sendEvent(EV_SELECTION_CHANGED);
         vistrel::redrawPicture();
-        setLastError(error);
+        restoreLastError(error);
     }
     return result;
 }

@@ -20,10 +20,10 @@ struct Files {
 
 void discard(std::string& name)
 {
-    const ErrorCode held = getLastError();
+    const SavedError held = saveLastError();
     if (!name.empty())
         deleteFile(std::exchange(name, {}));
-    setLastError(held);
+    restoreLastError(held);
 }
 
 bool createEmpty(std::string& name)

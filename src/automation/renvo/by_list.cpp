@@ -30,7 +30,7 @@ struct RenameEntry {
 
 std::string_view withoutLeadingBlanks(std::string_view text)
 {
-    return text.substr(std::min(text.find_first_not_of(blanks), text.size()));
+    return trimBlanks(text, TextEnds::start, blanks);
 }
 
 std::optional<Token> readToken(std::string_view& cursor)

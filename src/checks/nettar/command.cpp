@@ -71,9 +71,9 @@ bool loadBoard(DesignFile file, DesignHandle designA)
         return readDesign(file.path);
     dynSetSymdefDesignHandle(designA);
     const Finally forget{[] {
-        const ErrorCode error = getLastError();
+        const SavedError error = saveLastError();
         dynSetSymdefDesignHandle(none);
-        setLastError(error);
+        restoreLastError(error);
     }};
     setLastError(SystemError::none);
     return dynImportDesignFile(file.path, file.type, file.kind, designA);

@@ -1,5 +1,6 @@
 // The keywords of the typed commands and how a line is matched against them.
 #include "common/commands/commands.hpp"
+#include "common/commands/ids.hpp"
 
 #include "common/help/help.hpp"
 #include "platform/mollet/mollet.hpp"
@@ -20,26 +21,26 @@ struct Keyword {
 
 // The order decides what an abbreviation means: F is FIND, and V and VI are VIEW.
 constexpr Keyword keywords[] = {
-    {"ANGLE", EV_CMD_ANGLE, 13018, Argument::optional},
-    {"CONNECTION", EV_CMD_CONNECTION, 13002, Argument::refused},
-    {"DESELECT", EV_CMD_DESELECT, 13017, Argument::refused},
-    {"FIND", EV_CMD_FIND, 13016, Argument::needed},
-    {"FIX", EV_CMD_FIX, 13003, Argument::optional},
-    {"GRID", EV_CMD_GRID, 13004, Argument::needed},
-    {"LAYER", EV_CMD_LAYER, 13005, Argument::optional},
-    {"HELP", EV_CMD_HELP, 13001, Argument::optional},
-    {"MIRROR", EV_CMD_MIRROR, 13006, Argument::refused},
-    {"NECK", EV_CMD_NECK, 13007, Argument::refused},
-    {"OPTIMISE", EV_CMD_OPTIMISE, 13014, Argument::refused},
-    {"PADS", EV_CMD_PADS, 13008, Argument::refused},
-    {"ROTATE", EV_CMD_ROTATE, 13015, Argument::optional},
-    {"SELECT", EV_CMD_SELECT, 13009, Argument::needed},
-    {"UNFIX", EV_CMD_UNFIX, 13010, Argument::optional},
-    {"VIEW", EV_CMD_VIEW, 13013, Argument::optional},
-    {"VIA", EV_CMD_VIA, 13011, Argument::optional},
-    {"WIDTH", EV_CMD_WIDTH, 13019, Argument::optional},
-    {"ZERO", EV_CMD_ZERO, 13012, Argument::refused},
-    {"?", EV_CMD_HELP, 13001, Argument::optional},
+    {"ANGLE", EV_CMD_ANGLE, HelpTopic::angle, Argument::optional},
+    {"CONNECTION", EV_CMD_CONNECTION, HelpTopic::connection, Argument::refused},
+    {"DESELECT", EV_CMD_DESELECT, HelpTopic::deselect, Argument::refused},
+    {"FIND", EV_CMD_FIND, HelpTopic::find, Argument::needed},
+    {"FIX", EV_CMD_FIX, HelpTopic::fix, Argument::optional},
+    {"GRID", EV_CMD_GRID, HelpTopic::grid, Argument::needed},
+    {"LAYER", EV_CMD_LAYER, HelpTopic::layer, Argument::optional},
+    {"HELP", EV_CMD_HELP, HelpTopic::typedCommands, Argument::optional},
+    {"MIRROR", EV_CMD_MIRROR, HelpTopic::mirror, Argument::refused},
+    {"NECK", EV_CMD_NECK, HelpTopic::neck, Argument::refused},
+    {"OPTIMISE", EV_CMD_OPTIMISE, HelpTopic::optimise, Argument::refused},
+    {"PADS", EV_CMD_PADS, HelpTopic::pads, Argument::refused},
+    {"ROTATE", EV_CMD_ROTATE, HelpTopic::rotate, Argument::optional},
+    {"SELECT", EV_CMD_SELECT, HelpTopic::select, Argument::needed},
+    {"UNFIX", EV_CMD_UNFIX, HelpTopic::unfix, Argument::optional},
+    {"VIEW", EV_CMD_VIEW, HelpTopic::view, Argument::optional},
+    {"VIA", EV_CMD_VIA, HelpTopic::via, Argument::optional},
+    {"WIDTH", EV_CMD_WIDTH, HelpTopic::width, Argument::optional},
+    {"ZERO", EV_CMD_ZERO, HelpTopic::zero, Argument::refused},
+    {"?", EV_CMD_HELP, HelpTopic::typedCommands, Argument::optional},
 };
 
 constexpr std::string_view blanks = " \t";

@@ -154,10 +154,11 @@ void initTollam()
 
 bool refuseField(Dialog dialog, ControlId field)
 {
-    const ErrorCode reason = getLastError();
-    reportError(reason);
+    const SavedError reason = saveLastError();
+    reportLastError();
     selectField(dialog, field);
-    return fail(reason);
+    restoreLastError(reason);
+    return false;
 }
 
 bool getDlgCoord(Dialog dialog, ControlId field, Length& value, Flags rules)

@@ -113,9 +113,10 @@ bool useColourFile(Dialog dialog, const std::string& path, bool (*transfer)(cons
         return true;
     }
     // A missing library has been reported by its wrapper.
-    const ErrorCode error = getLastError();
-    if (error != SystemError::libraryNotFound && error != SystemError::functionNotFound)
-        errorMessageBox(dialog, formatString(failure, path, getErrorString(error)));
+    const SavedError error = saveLastError();
+    if (error.code != SystemError::libraryNotFound && error.code != SystemError::functionNotFound)
+        errorMessageBox(dialog, formatString(failure, path, getErrorString(error.code)));
+    restoreLastError(error);
     return false;
 }
 

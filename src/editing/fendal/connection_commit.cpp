@@ -417,9 +417,10 @@ bool commitConnection(Connection& connection, const EndPicks& picks)
         vistrel::sbDraw(connection, DrawMode::DrawItem);
         return true;
     }
-    const ErrorCode reason = getLastError();
+    const SavedError reason = saveLastError();
     undo(commit);
-    reportError(reason);
+    restoreLastError(reason);
+    reportLastError();
     return false;
 }
 

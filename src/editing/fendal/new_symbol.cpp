@@ -25,13 +25,13 @@ bool copyFromLibrary(const KindTraits& traits, const SymdefName& name, Handle& s
 
 void dropNewSymbol(const MadeSymbol& made)
 {
-    const ErrorCode reason = getLastError();
+    const SavedError reason = saveLastError();
     if (made.symbol.handle != none)
         delSymbolItem(made.symbol.itemClass, made.symbol.handle);
     if (made.copiedSymdef != none)
         delSymdefItem(made.copiedSymdef);
     sbSetText(StatusField::compName);
-    setLastError(reason);
+    restoreLastError(reason);
 }
 
 /// A part that only the design knows is given as it is.

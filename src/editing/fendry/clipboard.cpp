@@ -103,9 +103,10 @@ bool pasteFrom(DesignHandle source)
     dynSetTransferTitleId(str::pasteTitle);
     if (dynTransferDesign(source, true, getDesignHandle(), false))
         return true;
-    const ErrorCode error = getLastError();
+    const SavedError error = saveLastError();
     deleteSelection();
-    return fail(error);
+    restoreLastError(error);
+    return false;
 }
 
 bool pasteFromFile()

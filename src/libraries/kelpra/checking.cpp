@@ -66,10 +66,16 @@ void Reporter::report(StringId code, int column)
         line = line.substr(start, 2 * halfWindow);
         column -= start;
     }
-    const ErrorCode before = getLastError();
+    const SavedError before = saveLastError();
     stopped = !routine({code, partName, partCount, currentLine().position, library, getLineCount(), column, line});
-    reason = getLastError();
-    setLastError(before);
+    reason = saveLastError();
+    restoreLastError(before);
+}
+
+bool Reporter::failWithReason() const
+{
+    restoreLastError(reason);
+    return false;
 }
 
 bool openPartsLibraryCheck(const std::string& path)
@@ -97,7 +103,7 @@ bool checkPartsLibrary(ReportRoutine report, int library, Callback<void(int)> te
         while (currentLine().kind != LineKind::header && currentLine().kind != LineKind::end)
             nextLine();
     }
-    return reporter.stopped ? fail(reporter.reason) : currentLine().wasRead;
+    return reporter.stopped ? reporter.failWithReason() : currentLine().wasRead;
 }
 
 } // namespace torvane::kelpra

@@ -92,8 +92,7 @@ bool parseAttributeLine(const FaultRoutine& faultFound, PartAttribute& attribute
     const std::size_t close = scanner.rest.rfind(')');
     if (close == std::string::npos)
         return scanner.faultAt(str::valueNotClosed, scanner.rest.substr(scanner.rest.size()));
-    attribute.value = scanner.rest.substr(0, close);
-    attribute.value.erase(attribute.value.find_last_not_of(' ') + 1);
+    attribute.value = trimBlanks(scanner.rest.substr(0, close), TextEnds::end);
     return true;
 }
 

@@ -80,7 +80,7 @@ std::string_view Scanner::takeUpTo(std::string_view stops)
     more();
     const std::string_view taken = rest.substr(0, rest.find_first_of(stops));
     rest.remove_prefix(taken.size());
-    return taken.substr(0, taken.find_last_not_of(' ') + 1);
+    return trimBlanks(taken, TextEnds::end);
 }
 
 std::optional<int> parsePinNumber(Scanner& scanner, PinSet& used)

@@ -11,9 +11,11 @@ struct Reporter {
     std::string partName;
     int partCount = 0;
     bool stopped = false; ///< The routine has refused to go on, and hears no more.
-    ErrorCode reason = SystemError::none;
+    SavedError reason{SystemError::none, {}};
 
     void report(StringId code, int column = 0);
+    /// Puts back the error that stopped the work, with its file, and gives false.
+    bool failWithReason() const;
 };
 
 } // namespace torvane::kelpra

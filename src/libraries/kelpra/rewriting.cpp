@@ -38,7 +38,7 @@ bool writeLine(Rewriting& work, std::string_view text)
 {
     if (!work.reporter.stopped && !(writeFile(work.output, text) && writeFile(work.output, "\n"))) {
         work.reporter.stopped = true;
-        work.reporter.reason = getLastError();
+        work.reporter.reason = saveLastError();
     }
     return !work.reporter.stopped;
 }
@@ -112,11 +112,11 @@ bool updatePartsLibrary(ReportRoutine report, File& output, int oldFormat, int t
         return fail(SystemError::none);
     }
     const Finally finish{[&] {
-        const ErrorCode error = getLastError();
+        const SavedError error = saveLastError();
         setCommentsReturned(false);
         if (mapped)
             dynDoCloseKELDMap();
-        setLastError(error);
+        restoreLastError(error);
     }};
     setCommentsReturned(true);
     setContinuationCharsAllowed(false);
@@ -138,10 +138,10 @@ bool updatePartsLibrary(ReportRoutine report, File& output, int oldFormat, int t
             copyLine(work);
 
     if (work.reporter.stopped)
-        return fail(work.reporter.reason);
+        return work.reporter.failWithReason();
     if (!currentLine().wasRead)
         return getLastError() == SystemError::endOfFile;
-    return (writeLine(work, "") && writeLine(work, currentLine().text)) || fail(work.reporter.reason);
+    return (writeLine(work, "") && writeLine(work, currentLine().text)) || work.reporter.failWithReason();
 }
 
 } // namespace torvane::kelpra

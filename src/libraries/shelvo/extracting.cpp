@@ -43,7 +43,7 @@ bool replaceUsersDesign(DesignType type, const std::string& path)
     if (!sendEvent(EV_CREATE_EMPTY_DESIGN, static_cast<int>(type)))
         return fail(SystemError::none);
     const bool read = readDesign(path);
-    const ErrorCode error = getLastError();
+    const SavedError error = saveLastError();
     sendEvent(EV_DESIGN_FILE_STATE, false);
     sendEvent(EV_DESIGN_LOADED);
     postEvent(EV_UNITS_CHANGED);
@@ -52,7 +52,8 @@ bool replaceUsersDesign(DesignType type, const std::string& path)
     vistrel::redrawPicture();
     putDesignStatus({});
     filbo::refreshMainWindowCaption();
-    return read || fail(error);
+    restoreLastError(error);
+    return read;
 }
 
 bool writeCopy(const Library& library, std::span<const Entry> entries)

@@ -47,9 +47,9 @@ bool rewriteFromBackup(const Library& library, const std::string& backup, const 
     if (!openFile(library.path, FileMode::update) || !renameFile(library.path, backup))
         return false;
     Finally restore{[&] {
-        const ErrorCode reason = getLastError();
+        const SavedError reason = saveLastError();
         renameFile(backup, library.path);
-        setLastError(reason);
+        restoreLastError(reason);
     }};
     if (!rewrite.write(backup, library.path, library.type))
         return false;
@@ -80,17 +80,21 @@ bool openOrRemedy(const Library& library)
 {
     if (canRead(library))
         return true;
-    const ErrorCode error = getLastError();
-    if (std::ranges::count(kinds, error, &Kind::oldFormat) > 0) {
+    const SavedError error = saveLastError();
+    if (std::ranges::count(kinds, error.code, &Kind::oldFormat) > 0) {
         if (offerRewrite(GUIgetMainWindow(), library, conversion))
             return canRead(library);
-        return getLastError() == SystemError::none && fail(error);
+        if (getLastError() == SystemError::none)
+            restoreLastError(error);
+        return false;
     }
-    if (error == SystemError::fileNotFound)
+    if (error.code == SystemError::fileNotFound)
         return dlgMessageYesNo(str::manager, str::createQuestion, HelpTopic::manager)
                    ? createLibrary(library.path, library.type)
                    : fail(SystemError::none);
-    return fail(error == DatabaseError::WrongDesignType ? findKind(library.type)->oldFormat : error);
+    if (error.code == DatabaseError::WrongDesignType)
+        return failOnFile(findKind(library.type)->oldFormat, error.file);
+    return false;
 }
 
 } // namespace

@@ -173,7 +173,7 @@ bool copyHeader(MachineFile& out, File& header)
 bool writeDxf(const DxfDevice& device, const Setup& setup, Dialog progress)
 {
     File header = openTextFile(device.headerFile, FileMode::read);
-    const ErrorCode missing = header ? SystemError::none : getLastError();
+    const std::optional<SavedError> missing = header ? std::nullopt : std::optional{saveLastError()};
     if (!header)
         displayError(progress, str::noHeader);
     // Without its header the run has failed, but its file is still ended as a drawing, so that no reader is left
@@ -192,7 +192,11 @@ bool writeDxf(const DxfDevice& device, const Setup& setup, Dialog progress)
         draughtsman.dxf.endFile();
         return true;
     });
-    return written && (missing == SystemError::none || fail(missing));
+    if (!written)
+        return false;
+    if (missing)
+        restoreLastError(*missing);
+    return !missing;
 }
 
 } // namespace

@@ -55,11 +55,11 @@ bool writeMachineFile(const std::string& path, tamblo::CharacterCode code, Callb
 
 void discardOutput(const std::string& path)
 {
-    const ErrorCode reason = getLastError();
+    const SavedError reason = saveLastError();
     // A device or pipe must stay what it is.
     if (std::error_code ignored; std::filesystem::is_regular_file(path, ignored))
         deleteFile(path);
-    setLastError(reason);
+    restoreLastError(reason);
 }
 
 void AxisWriter::write(MachineFile& out, std::int64_t position)

@@ -24,11 +24,11 @@ struct Report {
 
 void dropReport()
 {
-    const ErrorCode reason = getLastError();
+    const SavedError reason = saveLastError();
     report.file = {};
     if (generatingPPreport())
         deleteFile(std::exchange(report.path, {}));
-    setLastError(reason);
+    restoreLastError(reason);
 }
 
 } // namespace
@@ -37,18 +37,20 @@ bool showMorvikessProgressDialog(Callback<bool(Dialog)> worker)
 {
     registerErrorTexts();
     const ValueScope thisRun{progress, {}};
-    std::optional<ErrorCode> failure;
+    std::optional<SavedError> failure;
     const auto work = [&](Dialog dialog) {
         progress.dialog = dialog;
         if (!worker(dialog))
-            failure = getLastError();
+            failure = saveLastError();
         return okButton;
     };
     if (displayProcessingDialog(GUIgetMainWindow(), "TAMBLO_PROGRESS", {}, work) == processFailed)
         return false;
     if (progress.cancelled)
         return fail(OutputError::cancelled);
-    return !failure || fail(*failure);
+    if (failure)
+        restoreLastError(*failure);
+    return !failure;
 }
 
 void setMorvikessProgressMax(std::int64_t maximum)

@@ -132,10 +132,10 @@ void TOKadvance(TokenStream& stream)
         if (stream.cursor < stream.line.size())
             break;
         // The end of the file is no error to leave behind.
-        const ErrorCode earlier = getLastError();
+        const SavedError earlier = saveLastError();
         stream.cursor = 0;
         if (!readTextFile(stream.owned, stream.line)) {
-            setLastError(earlier);
+            restoreLastError(earlier);
             stream.line.clear();
             stream.state = State::atEnd;
             return;

@@ -126,9 +126,9 @@ std::optional<SafetyCopy> makeSafetyCopy()
     if (writeDesign(copy.path))
         return copy;
     // A write that failed may have left nothing to delete, and the reason is the write's.
-    const ErrorCode reason = getLastError();
+    const SavedError reason = saveLastError();
     deleteFile(copy.path);
-    setLastError(reason);
+    restoreLastError(reason);
     return {};
 }
 

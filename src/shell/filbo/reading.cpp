@@ -85,10 +85,10 @@ bool openDesignFile(DesignFile file)
         enableSecurityDump();
         sendEvent(EV_DESIGN_FILE_STATE, !imported);
     } else {
-        const ErrorCode error = getLastError();
+        const SavedError error = saveLastError();
         resetDesign();
-        if (error != SystemError::none) {
-            setLastError(error);
+        if (error.code != SystemError::none) {
+            restoreLastError(error);
             reportUnopened(source);
         }
         openDefaults(file.type, {}, Announce::yes);

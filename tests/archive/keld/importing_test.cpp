@@ -80,7 +80,7 @@ TEST_F(EarlierFiles, AMapIsGeneratedEditedAndAppliedAndABadOneImportsNothing)
 
             user.type(box::mapFile, pathOf("missing.pmp"));
             user.check(box::useMap);
-            expectMessage(getErrorString(SystemError::fileNotFound));
+            expectMessage(getErrorString(SystemError::fileNotFound) + "\nFile: " + pathOf("missing.pmp"));
             user.ok();
             EXPECT_EQ(user.focus(), box::mapFile);
             expectFileDialog({pathOf("mine.pmp")});
@@ -113,7 +113,7 @@ TEST_F(EarlierFiles, OptionsRefusedAndThenCancelledAreNotKept)
             user.type(box::mapFile, pathOf("missing.pmp"));
             user.check(box::useMap);
             user.check(box::keepUnused);
-            expectMessage(getErrorString(SystemError::fileNotFound));
+            expectMessage(getErrorString(SystemError::fileNotFound) + "\nFile: " + pathOf("missing.pmp"));
             user.ok();
             user.cancel();
         });

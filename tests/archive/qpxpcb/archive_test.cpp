@@ -230,6 +230,14 @@ TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
     }
 }
 
+TEST_F(Archive, AnArchiveThatCannotBeOpenedNamesItsFile)
+{
+    newDesign(DesignType::Pcb);
+    EXPECT_FALSE(qpxpcb::readQPXintoPCB("missing.qpx"));
+    EXPECT_EQ(getLastError(), SystemError::fileNotFound);
+    EXPECT_EQ(getLastErrorFile(), "missing.qpx");
+}
+
 /// A board of DIPs in rows, with some seven two-pin nets between each and the next, all straight in its layout.
 std::string dipBoard(int components)
 {

@@ -123,6 +123,11 @@ TEST_F(Indexing, ConversionNamesTheSymbolsThatAMapFileKnows)
     expectMessage(Matcher<std::string>{_});
     convert(report);
     EXPECT_EQ(readText(path), old);
+
+    expectMessage(AllOf(HasSubstr("not found"), EndsWith("\nFile: " + pathOf("map.pmp"))));
+    deleteFile(pathOf("map.pmp"));
+    convert(report);
+    EXPECT_EQ(readText(path), old);
 }
 
 TEST_F(Indexing, FailedConversionLeavesTheLibrary)

@@ -104,6 +104,15 @@ TEST_F(Reading, EachFailureHasItsCode)
     EXPECT_EQ(errorOf(getPartHeaderData({findPart("ZZ")->position + 1, 0})), PartsError::badRecord);
 }
 
+TEST_F(Reading, CheckStoppedByItsReportGivesTheReportsErrorWithItsFile)
+{
+    const auto refuse = [](const PartReport&) { return failOnFile(SystemError::discFull, "/reports/parts.rep"); };
+    ASSERT_TRUE(openPartsLibraryCheck(writeText("faulty.lib", "STRAY\n.END\n")));
+    EXPECT_FALSE(checkPartsLibrary(refuse, 0, [](int) {}));
+    EXPECT_EQ(getLastError(), SystemError::discFull);
+    EXPECT_EQ(getLastErrorFile(), "/reports/parts.rep");
+}
+
 TEST_F(Reading, CheckFindsEachFaultAtItsColumn)
 {
     struct Case {
