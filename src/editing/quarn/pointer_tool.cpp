@@ -57,6 +57,22 @@ bool repeatPointerPrompt(EventRecord&)
     return true;
 }
 
+/// The modes that this tool hands a gesture to empty the prompt field as they end, some through the queue; the
+/// prompt comes back after their last word, unless another tool was chosen meanwhile.
+void promptAgain()
+{
+    if (isNetworkRunning(tools.pointer))
+        postEvent(EV_SHOW_PROMPT, str::pointerPrompt);
+}
+
+template <EventRoutine routine>
+bool handOverAndPromptAgain(EventRecord& event)
+{
+    const bool answer = routine(event);
+    promptAgain();
+    return answer;
+}
+
 /// Widens a pick, and tells whether the whole item is meant.
 using Widening = bool (*)(ItemRef&);
 
@@ -175,12 +191,13 @@ bool finishGesture(EventRecord& event)
         startSingleSegmentEdit(event);
     else
         singleAddConnection(event);
+    promptAgain();
     sendEvent(EV_SELECTION_CHANGED);
     return true;
 }
 
-constexpr EventRoutine beginMove = handOver<&EditModes::beginMoveSelection>;
-constexpr EventRoutine beginStretch = handOver<&EditModes::beginStretchTeardrop>;
+constexpr EventRoutine beginMove = handOverAndPromptAgain<handOver<&EditModes::beginMoveSelection>>;
+constexpr EventRoutine beginStretch = handOverAndPromptAgain<handOver<&EditModes::beginStretchTeardrop>>;
 constexpr EventRoutine beginRotate = handOver<&EditModes::beginRotateSelection>;
 
 // clang-format off

@@ -170,6 +170,35 @@ TEST_F(Selection, AnAbandonedFrameLeavesNothingBehindEvenAfterARepaint)
     }
 }
 
+TEST_F(Selection, ThePointersPromptComesBackWhenAMoveOrAnEditEnds)
+{
+    static constexpr DsPoint onConnection = at(2500, 1500);
+    const struct {
+        const char* gesture;
+        std::function<void()> begin, end;
+        std::function<bool()> done;
+    } steps[] = {
+        {"cancel a route", [] { doubleClick(onConnection), movePointer(at(2500, 1800)); }, [] { pressKey("Esc"); },
+         [&] { return !isConRouted(connection); }},
+        {"finish a route", [] { doubleClick(onConnection), movePointer(at(2500, 1800)); }, [] { doubleClick(onU1); },
+         [&] { return isConRouted(connection); }},
+        {"drag a segment", [] { beginDrag(onRoute), movePointer(at(1500, 1600)); }, [] { endDrag(at(1500, 1600)); },
+         [&] { return std::ranges::count(selectedSegments(), true) == 1; }},
+        {"drag a component", [] { beginDrag(onU1), movePointer(at(3000, 2200)); }, [] { endDrag(at(3000, 2200)); },
+         [&] { return getItemOrigin(refTo(ItemClass::Component, u1)) == at(3000, 2200); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.gesture);
+        click(nowhere);
+        ASSERT_EQ(prompt(), loadString(str::pointerPrompt));
+        step.begin();
+        EXPECT_NE(prompt(), loadString(str::pointerPrompt));
+        step.end();
+        EXPECT_TRUE(step.done());
+        EXPECT_EQ(prompt(), loadString(str::pointerPrompt));
+    }
+}
+
 TEST_F(Selection, ThePickCirclesFollowThePointerAndLeaveNoTrace)
 {
     putTorvaneProfileIntWithSection("Preferences", "ShowPickTolerance", 1);
