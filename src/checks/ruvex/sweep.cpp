@@ -128,7 +128,9 @@ FormRanges rangesOf(const ItemTables& tables)
     return ranges;
 }
 
-/// The steps of a layer: half of all the pairs of items, and every item once for each copper.
+/// The steps of a layer: half of all the pairs of items, and every item once for each copper. Each item of a pass
+/// counts itself and every item after it, which across two tables is all of the other table, so the count passes this
+/// total towards the end of a layer; the bar then stays full rather than run beyond it.
 std::int64_t stepsOfLayer(const FormRanges& ranges, std::size_t coppers)
 {
     const std::int64_t arcs = ranges.size(Form::arc), lines = ranges.size(Form::line);
