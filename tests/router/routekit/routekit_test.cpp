@@ -180,7 +180,7 @@ TEST(Allocator, ABlockOfItsOwnIsNotTakenForAClassWhenItIsResized)
     EXPECT_NE(moved, block);
     EXPECT_EQ(poolUsableSize(moved), resized);
     EXPECT_STREQ(moved, "kept");
-    poolFree(moved == block ? block : moved);
+    poolFree(moved);
 }
 
 TEST(Allocator, RefillsAClassWithOneBlockOfTheHeapAndCountsItsCells)
