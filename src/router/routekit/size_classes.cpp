@@ -137,7 +137,8 @@ void* poolCalloc(std::size_t count, std::size_t size)
 
 void* poolRealloc(void* block, std::size_t bytes)
 {
-    if (block && bytes <= poolMostBytes && headerOf(block) == classFor(bytes))
+    // Only a cell keeps its place: the negated size of a block of its own may equal a class.
+    if (block && headerOf(block) <= classCount && bytes <= poolMostBytes && headerOf(block) == classFor(bytes))
         return block;
     void* const moved = poolAlloc(bytes);
     if (moved && block) {

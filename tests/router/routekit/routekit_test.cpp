@@ -166,6 +166,23 @@ TEST(Allocator, RefusesWhatNoBlockCanHoldAsMemoryThatCannotBeHad)
     EXPECT_THROW(List<int>(std::size_t{1} << 31), std::length_error);
 }
 
+TEST(Allocator, ABlockOfItsOwnIsNotTakenForAClassWhenItIsResized)
+{
+    // The header -(2^32 - 2^16) of this block reads as 2^16, the class that 2^20 - 4 bytes would fall in.
+    constexpr std::size_t own = (std::size_t{1} << 32) - (std::size_t{1} << 16) - 4;
+    constexpr std::size_t resized = (std::size_t{1} << 20) - 4;
+    auto* const block = static_cast<char*>(poolAlloc(own)); // only its first page is ever written
+    if (!block)
+        GTEST_SKIP() << "no room for a block of 4 GB";
+    std::memcpy(block, "kept", 5);
+    auto* const moved = static_cast<char*>(poolRealloc(block, resized));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NE(moved, block);
+    EXPECT_EQ(poolUsableSize(moved), resized);
+    EXPECT_STREQ(moved, "kept");
+    poolFree(moved);
+}
+
 TEST(Allocator, RefillsAClassWithOneBlockOfTheHeapAndCountsItsCells)
 {
     for (const auto& [sizeClass, cellsPerBlock] : {std::pair{1, 127}, {8, 15}}) {
