@@ -90,13 +90,12 @@ void attachDesignToWindow(DesignHandle design, Window window)
 
 bool emptyDesignForType(EventRecord& event)
 {
+    // Even when only emptied, the design loses the items that the tool holds, and a tool must not outlive them.
+    prepareToReplaceDesign();
     const DesignType type{argumentOf<int>(event)};
     if (type == getDesignType()) {
-        // The design stays with its menus, tool bar and tool; the design that is read next ends the tool.
-        setTypeSwitchPending(false);
         event.answer = resetDesign();
     } else {
-        prepareToReplaceDesign();
         event.answer = createSuccessor(type, true);
         if (event.answer)
             attachDesignToWindow(getDesignHandle(), GUIgetActiveGraphicsWindow());
@@ -106,18 +105,15 @@ bool emptyDesignForType(EventRecord& event)
 
 bool emptyDesignForFile(EventRecord& event)
 {
-    setTypeSwitchPending(false);
+    // Whatever the file, the items that the tool holds go now, and a tool must not outlive them.
+    prepareToReplaceDesign();
     const DesignType type = typeOfDesignFile(argumentOf<std::string>(event));
-    if (GUIuseMDI()) {
+    if (GUIuseMDI())
         event.answer = createSuccessor(type, false);
-    } else if (type == getDesignType()) {
-        // As for a new design of the same type, the tool stays until the design that is read next ends it.
+    else if (type == getDesignType())
         event.answer = resetDesign();
-    } else {
-        // The design goes for good here, and no tool may go on holding its items.
-        prepareToReplaceDesign();
+    else
         event.answer = createSuccessor(type, true);
-    }
     return true;
 }
 

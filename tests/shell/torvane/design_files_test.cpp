@@ -4,6 +4,7 @@
 #include "common/errors/errors.hpp"
 #include "common/settings/preferences.hpp"
 #include "common/settings/settings.hpp"
+#include "editing/fendal/ids.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/palmor/palmor.hpp"
 #include "shell/filbo/filbo.hpp"
@@ -30,10 +31,26 @@ struct DesignFiles : ProgramTest {
         ASSERT_TRUE(qunf::createQunWorkFile() && qunf::qunRenameComp("R1", "R2") && qunf::closeQunWorkFile());
     }
 
+    /// Puts a test point from the library on the pointer.
+    static void holdTestPoint()
+    {
+        expectDialog("ADD_TESTPOINT_DIALOG", [](DialogUser user) {
+            expectDialog("ADD_SYM_SEARCH_DIALOG", [](DialogUser options) {
+                options.press(fendal::control::byPart);
+                options.ok();
+            });
+            user.press(fendal::control::search);
+            user.ok();
+        });
+        chooseCommand(ID_ADD_TEST_POINT);
+        movePointer(spot);
+    }
+
     static bool modified() { return getDesignStatus().modified; }
     static std::string caption() { return getCaption(GUIgetMainWindow()); }
 
     const std::string a = pathOf("a.pcb");
+    static constexpr DsPoint spot{2000 * unitsPerThou, 2000 * unitsPerThou};
 };
 
 TEST_F(DesignFiles, ASavedDesignComesBackFromTheRecentFiles)
@@ -103,15 +120,41 @@ TEST_F(DesignFiles, TheRunningToolEndsWhileItsDesignIsStillThere)
         titleAtEnd = titleAtEnd.value_or(getDesignTitle());
         return false;
     };
-    retitle("Old");
-    titleAtEnd.reset();
-    hookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
-    startNewDesign(DesignType::Component);
-    unhookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
-    EXPECT_EQ(titleAtEnd, "Old");
+    const auto reload = [] {
+        expectMessage(filbo::str::reloadQuestion, Answer::yes);
+        chooseCommand(ID_RELOAD);
+    };
+    const auto newComponent = [] { startNewDesign(DesignType::Component); };
+    for (void (*replace)() : {+reload, +newComponent}) {
+        retitle("Old");
+        titleAtEnd.reset();
+        hookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
+        replace();
+        unhookEvent(EV_TOOL_FINISHED, Window::any, noteTitle);
+        EXPECT_EQ(titleAtEnd, "Old");
+    }
 }
 
-TEST_F(DesignFiles, AnEmptyDesignOfTheSameTypeKeepsTheTool)
+TEST_F(DesignFiles, AnItemOnThePointerGoesWithItsOwnDesign)
+{
+    holdTestPoint();
+    click(spot);
+    chooseCommand(ID_POINTER);
+    ASSERT_EQ(countItems(ItemClass::TestPoint), 1);
+    saveAs(a);
+    const Handle kept = nextItem(ItemClass::TestPoint, none);
+
+    // The next design gives its new test point and the definition it brings the same handles as those of the file.
+    startNewDesign(DesignType::Pcb);
+    holdTestPoint();
+    openFile(a);
+    EXPECT_EQ(countItems(ItemClass::TestPoint), 1);
+    EXPECT_EQ(nextItem(ItemClass::TestPoint, none), kept);
+    EXPECT_NE(nextSymdefItem(none), none);
+    EXPECT_TRUE(isToolDown(ID_POINTER));
+}
+
+TEST_F(DesignFiles, AnEmptyDesignOfAnyTypeEndsTheTool)
 {
     static int finished = 0;
     const EventRoutine count = [](EventRecord&) {
@@ -121,14 +164,14 @@ TEST_F(DesignFiles, AnEmptyDesignOfTheSameTypeKeepsTheTool)
     retitle("Old");
     hookEvent(EV_TOOL_FINISHED, Window::any, count);
     EXPECT_EQ(sendEvent(EV_CREATE_EMPTY_DESIGN, static_cast<int>(DesignType::Pcb)), 1);
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(getDesignTitle(), "");
     EXPECT_EQ(sendEvent(EV_CREATE_EMPTY_DESIGN, static_cast<int>(DesignType::Component)), 1);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, 2);
     unhookEvent(EV_TOOL_FINISHED, Window::any, count);
 }
 
-TEST_F(DesignFiles, AnEmptyDesignForAFileEndsTheToolOnlyWhenTheOldDesignGoes)
+TEST_F(DesignFiles, AnEmptyDesignForAFileEndsTheToolWhateverTheType)
 {
     static int finished = 0;
     const EventRoutine count = [](EventRecord&) {
@@ -139,7 +182,7 @@ TEST_F(DesignFiles, AnEmptyDesignForAFileEndsTheToolOnlyWhenTheOldDesignGoes)
     retitle("Old");
     hookEvent(EV_TOOL_FINISHED, Window::any, count);
     EXPECT_EQ(sendEvent(EV_PREPARE_FOR_FILE, a), 1);
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(getDesignTitle(), "");
 
     startNewDesign(DesignType::Component);
