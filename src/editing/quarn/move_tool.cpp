@@ -139,12 +139,16 @@ bool afterMove(bool askFirst)
 {
     if (tool.hadSelection) {
         postEvent(EV_TOOL_FINISHED);
-    } else if (tool.foundByName) {
+        return true;
+    }
+    if (tool.foundByName) {
         const std::optional<NamedSymbol> next = findNextNamedSymbol();
         moveMatch(next && askFirst && !ask(str::moveNextMatch) ? std::nullopt : next);
-    } else {
-        postEvent(EV_SHOW_PROMPT, str::movePrompt);
     }
+    // Said here and not as the move is handed over, since the next match's move begins from this event. A move by
+    // name that finds no further match leaves the field that the move emptied, so the tool waits again then too.
+    if (!tool.foundByName)
+        promptAgain(tool.network, str::movePrompt);
     return true;
 }
 

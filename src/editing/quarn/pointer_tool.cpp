@@ -14,30 +14,28 @@ struct PickCircles {
     Length diameters[2];
 };
 
-struct PointerTools {
-    Network pointer;
-    Network rotate;
-    std::optional<PickCircles> circles; ///< While they are on the screen.
-} tools;
+Network pointerNetwork;
+Network rotateNetwork;
+std::optional<PickCircles> circles; ///< While they are on the screen.
 
 void drawPickCircles(DeviceContext context = DeviceContext::none)
 {
-    if (tools.circles)
-        for (const Length diameter : tools.circles->diameters)
-            vistrel::drawSelectedCircle(tools.circles->centre, diameter, false, vistrel::DrawMode::Xor, context);
+    if (circles)
+        for (const Length diameter : circles->diameters)
+            vistrel::drawSelectedCircle(circles->centre, diameter, false, vistrel::DrawMode::Xor, context);
 }
 
 void hidePickCircles()
 {
     drawPickCircles();
-    tools.circles.reset();
+    circles.reset();
 }
 
 bool showPickCircles(EventRecord& event)
 {
     hidePickCircles();
     if (isPickToleranceDisplayed())
-        tools.circles = {event.pointer, {2 * getPickTolerance(), 2 * getDirectPickTolerance()}};
+        circles = {event.pointer, {2 * getPickTolerance(), 2 * getDirectPickTolerance()}};
     drawPickCircles();
     return true;
 }
@@ -55,22 +53,6 @@ bool repeatPointerPrompt(EventRecord&)
     hidePickCircles();
     sendEvent(EV_SHOW_PROMPT, str::pointerPrompt);
     return true;
-}
-
-/// The modes that this tool hands a gesture to empty the prompt field as they end, some through the queue; the
-/// prompt comes back after their last word, unless another tool was chosen meanwhile.
-void promptAgain()
-{
-    if (isNetworkRunning(tools.pointer))
-        postEvent(EV_SHOW_PROMPT, str::pointerPrompt);
-}
-
-template <EventRoutine routine>
-bool handOverAndPromptAgain(EventRecord& event)
-{
-    const bool answer = routine(event);
-    promptAgain();
-    return answer;
 }
 
 /// Widens a pick, and tells whether the whole item is meant.
@@ -176,7 +158,7 @@ bool finishGesture(EventRecord& event)
     const std::optional<ItemRef> pick = pickSegmentOrNode(event.pointer);
     // A tool that was chosen meanwhile has its own pick set.
     const Finally restore{[] {
-        if (isNetworkRunning(tools.pointer))
+        if (isNetworkRunning(pointerNetwork))
             setPointerPickMask();
     }};
     if (!pick || pick->itemClass == ItemClass::Pin ||
@@ -191,14 +173,17 @@ bool finishGesture(EventRecord& event)
         startSingleSegmentEdit(event);
     else
         singleAddConnection(event);
-    promptAgain();
+    promptAgain(pointerNetwork, str::pointerPrompt);
     sendEvent(EV_SELECTION_CHANGED);
     return true;
 }
 
-constexpr EventRoutine beginMove = handOverAndPromptAgain<handOver<&EditModes::beginMoveSelection>>;
-constexpr EventRoutine beginStretch = handOverAndPromptAgain<handOver<&EditModes::beginStretchTeardrop>>;
-constexpr EventRoutine beginRotate = handOver<&EditModes::beginRotateSelection>;
+constexpr EventRoutine beginMove =
+    handOverAndPromptAgain<handOver<&EditModes::beginMoveSelection>, pointerNetwork, str::pointerPrompt>;
+constexpr EventRoutine beginStretch =
+    handOverAndPromptAgain<handOver<&EditModes::beginStretchTeardrop>, pointerNetwork, str::pointerPrompt>;
+constexpr EventRoutine beginRotate =
+    handOverAndPromptAgain<handOver<&EditModes::beginRotateSelection>, rotateNetwork, str::rotatePrompt>;
 
 // clang-format off
 constexpr Row pointerRows[] = {
@@ -255,14 +240,14 @@ void declareRotateMode(Network network)
 
 void initPointerModeSelectionTN(Window window)
 {
-    tools.pointer = loadTool(window, declarePointerMode, "PointerMode");
+    pointerNetwork = loadTool(window, declarePointerMode, "PointerMode");
     editModes().initMoveSelectionTN(window);
     editModes().initStretchTdpTN(window);
 }
 
 void initRotateModeSelectionTN(Window window)
 {
-    tools.rotate = loadTool(window, declareRotateMode, "RotateMode");
+    rotateNetwork = loadTool(window, declareRotateMode, "RotateMode");
     editModes().initRotateSelectionTN(window);
 }
 
@@ -270,14 +255,14 @@ void initRotateModeSelectionTN(Window window)
 
 bool pointerMode(EventRecord&)
 {
-    startTN(tools.pointer);
+    startTN(pointerNetwork);
     setPointerPickMask();
     return true;
 }
 
 bool rotateMode(EventRecord&)
 {
-    startTN(tools.rotate);
+    startTN(rotateNetwork);
     setPointerPickMask();
     setPickEnabled(PickGroup::Segments, false);
     setPickEnabled(ItemClass::Connection, false);

@@ -87,6 +87,13 @@ void enterTool(StringId prompt, HelpContext help)
     sendEvent(EV_SHOW_PROMPT, prompt);
 }
 
+void promptAgain(Network tool, StringId prompt)
+{
+    // Another tool that was chosen meanwhile has shown its own.
+    if (isNetworkRunning(tool))
+        postEvent(EV_SHOW_PROMPT, prompt);
+}
+
 bool endTool(EventRecord&)
 {
     postEvent(EV_TOOL_FINISHED);

@@ -18,6 +18,18 @@ bool handOver(EventRecord& event)
     return (editModes().*routine)(event);
 }
 
+/// The edit modes that a tool hands a gesture to empty the prompt field as they end, some through the queue; a tool
+/// that is still running afterwards has its own prompt come back after their last word.
+void promptAgain(Network tool, StringId prompt);
+/// An action that hands its event on, and then has the tool's own prompt come back.
+template <EventRoutine routine, const Network& tool, StringId prompt>
+bool handOverAndPromptAgain(EventRecord& event)
+{
+    const bool answer = routine(event);
+    promptAgain(tool, prompt);
+    return answer;
+}
+
 /// Shows a tool's prompt and pushes its help context.
 void enterTool(StringId prompt, HelpContext help);
 /// The state of the networks that have only one.

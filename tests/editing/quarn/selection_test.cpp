@@ -170,32 +170,50 @@ TEST_F(Selection, AnAbandonedFrameLeavesNothingBehindEvenAfterARepaint)
     }
 }
 
-TEST_F(Selection, ThePointersPromptComesBackWhenAMoveOrAnEditEnds)
+TEST_F(Selection, AToolsPromptComesBackWhenAMoveOrAnEditEnds)
 {
     static constexpr DsPoint onConnection = at(2500, 1500);
+    const auto angleOfU1 = [&] {
+        Symbol record;
+        EXPECT_TRUE(getItem(ItemClass::Component, u1, record));
+        return record.angle;
+    };
     const struct {
         const char* gesture;
+        EventId tool;
+        StringId toolPrompt;
         std::function<void()> begin, end;
         std::function<bool()> done;
     } steps[] = {
-        {"cancel a route", [] { doubleClick(onConnection), movePointer(at(2500, 1800)); }, [] { pressKey("Esc"); },
+        {"cancel a route", ID_POINTER, str::pointerPrompt,
+         [] { doubleClick(onConnection), movePointer(at(2500, 1800)); }, [] { pressKey("Esc"); },
          [&] { return !isConRouted(connection); }},
-        {"finish a route", [] { doubleClick(onConnection), movePointer(at(2500, 1800)); }, [] { doubleClick(onU1); },
+        {"finish a route", ID_POINTER, str::pointerPrompt,
+         [] { doubleClick(onConnection), movePointer(at(2500, 1800)); }, [] { doubleClick(onU1); },
          [&] { return isConRouted(connection); }},
-        {"drag a segment", [] { beginDrag(onRoute), movePointer(at(1500, 1600)); }, [] { endDrag(at(1500, 1600)); },
-         [&] { return std::ranges::count(selectedSegments(), true) == 1; }},
-        {"drag a component", [] { beginDrag(onU1), movePointer(at(3000, 2200)); }, [] { endDrag(at(3000, 2200)); },
+        {"drag a segment", ID_POINTER, str::pointerPrompt, [] { beginDrag(onRoute), movePointer(at(1500, 1600)); },
+         [] { endDrag(at(1500, 1600)); }, [&] { return std::ranges::count(selectedSegments(), true) == 1; }},
+        {"drag a component", ID_POINTER, str::pointerPrompt, [] { beginDrag(onU1), movePointer(at(3000, 2200)); },
+         [] { endDrag(at(3000, 2200)); },
          [&] { return getItemOrigin(refTo(ItemClass::Component, u1)) == at(3000, 2200); }},
+        {"move a component by name", ID_MOVE, str::movePrompt, [] { typeLine("U1"), movePointer(at(3300, 2200)); },
+         [] { click(at(3300, 2200)); },
+         [&] { return getItemOrigin(refTo(ItemClass::Component, u1)) == at(3300, 2200); }},
+        {"turn a component", ID_ROTATE, str::rotatePrompt,
+         [] { beginDrag(at(3350, 2160)), movePointer(at(3250, 2700)); }, [] { endDrag(at(3250, 2700)); },
+         [&] { return angleOfU1() != 0; }},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.gesture);
+        chooseCommand(ID_POINTER);
         click(nowhere);
-        ASSERT_EQ(prompt(), loadString(str::pointerPrompt));
+        chooseCommand(step.tool);
+        ASSERT_EQ(prompt(), loadString(step.toolPrompt));
         step.begin();
-        EXPECT_NE(prompt(), loadString(str::pointerPrompt));
+        EXPECT_NE(prompt(), loadString(step.toolPrompt));
         step.end();
         EXPECT_TRUE(step.done());
-        EXPECT_EQ(prompt(), loadString(str::pointerPrompt));
+        EXPECT_EQ(prompt(), loadString(step.toolPrompt));
     }
 }
 
