@@ -45,6 +45,8 @@ std::optional<EntryState> menuEntry(EventId command);
 std::vector<EventId> menuCommands();
 std::optional<EntryState> toolButton(EventId command);
 Window statusBar();
+/// The sub-fields that a text field of a bar shows on its line, as they show at its present width.
+std::vector<std::string> shownToolText(Window bar, int field);
 Cursor cursor();
 
 /// A graphics window's picture, row by row.

@@ -4,6 +4,7 @@
 #include "common/help/tables.hpp"
 #include "common/molvan/molvan.hpp"
 #include "platform/catalogue/templates.hpp"
+#include "platform/gui/puppet.hpp"
 #include "support/user/user.hpp"
 
 namespace torvane::test {
@@ -116,6 +117,41 @@ TEST_F(StatusBar, NamedFieldsKeepTheirOrderLimitAndLock)
     EXPECT_EQ(statusText(StatusItem::namedFields), "first||grid||new||via");
     sbUnlock();
     EXPECT_EQ(statusText(StatusItem::namedFields), "grid||via||19");
+}
+
+TEST_F(StatusBar, ItsTextsShowOnOneLineWholeWhereThereIsRoomAndShortenedWhereNot)
+{
+    const std::pair<std::string_view, std::string> fields[] = {
+        {StatusField::grid, "Grid: 25.0"},      {StatusField::layer, "Layer: Top Copper"},
+        {StatusField::width, "Width: Power"},   {StatusField::startNode, "U4 14"},
+        {StatusField::endNode, "J2 1"},         {StatusField::netName, "Net: VCC"},
+        {StatusField::neckState, "Full width"}, {StatusField::viaCode, "Via: Via 40/20"},
+    };
+    std::vector<std::string> texts;
+    for (const auto& [name, text] : fields) {
+        sbSetText(name, text);
+        texts.push_back(text);
+    }
+    const std::string prompt = "Click to add a corner, double-click to finish, Esc to cancel";
+    sendEvent(EV_SHOW_PROMPT_TEXT, prompt.c_str());
+    drawAbsCoordString("4075.0  2375.0");
+    drawUnitsString("thou");
+    const auto shown = [](int item) { return puppet::shownToolText(puppet::statusBar(), item); };
+
+    // The prompt needs about a third of this width and the named fields about a half.
+    resizeGraphicsWindow({1260, 700});
+    settle();
+    EXPECT_THAT(shown(StatusItem::prompt), ElementsAre(prompt));
+    EXPECT_THAT(shown(StatusItem::namedFields), ElementsAreArray(texts));
+
+    resizeGraphicsWindow({600, 500});
+    settle();
+    const std::vector<std::string> narrow = shown(StatusItem::namedFields);
+    ASSERT_THAT(narrow, SizeIs(AllOf(Gt(0U), Lt(texts.size()))));
+    for (std::size_t part = 0; part + 1 < narrow.size(); ++part)
+        EXPECT_EQ(narrow[part], texts[part]);
+    EXPECT_THAT(narrow.back(), AnyOf(texts[narrow.size() - 1], EndsWith("…")));
+    EXPECT_THAT(shown(StatusItem::prompt), ElementsAre(EndsWith("…")));
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // The status bar: a row of numbered fields that fits any window.
 
 #include "platform/catalogue/catalogue.hpp"
+#include "platform/gui/puppet.hpp"
 #include "status_fields.hpp"
 
 namespace torvane::inline gui {
 namespace qt {
 namespace {
 
-/// Fields that ask for this many characters or more share equally what the others leave.
+/// Fields that ask for this many characters or more share what the others leave; one whose text needs more than an
+/// equal share keeps that room while the others can spare it.
 constexpr int elasticWidth = 20;
 constexpr int barPadding = 10;
 
@@ -24,8 +26,6 @@ public:
     {
         const int place = std::exchange(overlay, false) && count > 0 ? count - 1 : count++;
         places->addWidget(field, 0, place);
-        if (field->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
-            places->setColumnStretch(place, 1);
         field->show();
         fields[number] = field;
     }
@@ -83,9 +83,7 @@ using namespace qt;
 
 bool GUIaddToolText(Window bar, int field, std::string_view text, int leastWidth, int mostWidth)
 {
-    auto widget = std::make_unique<TextField>(std::min(mostWidth, elasticWidth));
-    if (leastWidth >= elasticWidth)
-        widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto widget = std::make_unique<TextField>(std::min(mostWidth, elasticWidth), leastWidth >= elasticWidth);
     widget->setBytes(text);
     return addField(bar, field, std::move(widget));
 }
@@ -155,4 +153,16 @@ bool hasToolFieldFocus(Window bar, int field)
     return isTyping() && focusedField() == fieldOf(bar, field);
 }
 
+namespace puppet {
+
+std::vector<std::string> shownToolText(Window bar, int field)
+{
+    std::vector<std::string> shown;
+    if (const auto* label = fieldOf<TextField>(bar, field))
+        for (const QString& part : label->shownParts())
+            shown.push_back(toBytes(part));
+    return shown;
+}
+
+} // namespace puppet
 } // namespace torvane::inline gui

@@ -30,6 +30,22 @@ int widthOfParts(const QStringList& parts, const QFontMetrics& metrics)
     return width;
 }
 
+/// The sub-fields that fit on one line of this width, the last of them shortened if need be.
+QStringList fittedParts(const QStringList& parts, const QFontMetrics& metrics, int width)
+{
+    QStringList shown;
+    int left = 0;
+    for (const QString& part : parts) {
+        const int room = width - left - textMargin;
+        const QString text = metrics.elidedText(part, Qt::ElideRight, room);
+        if (room <= 0 || (text.isEmpty() && !part.isEmpty()))
+            break;
+        shown.append(text);
+        left += widthOfPart(part, metrics);
+    }
+    return shown;
+}
+
 /// Draws sub-fields side by side, each after a rule.
 void drawParts(QPainter& painter, const QStringList& parts, QRect line, const QBrush& rule)
 {
@@ -37,9 +53,7 @@ void drawParts(QPainter& painter, const QStringList& parts, QRect line, const QB
     const int inset = line.height() / ruleInsetShare;
     for (const QString& part : parts) {
         painter.fillRect(line.left(), line.top() + inset, 1, line.height() - 2 * inset, rule);
-        const QRect room = line.adjusted(textMargin, 0, 0, 0);
-        painter.drawText(room, Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                         metrics.elidedText(part, Qt::ElideRight, room.width()));
+        painter.drawText(line.adjusted(textMargin, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, part);
         line.setLeft(line.left() + widthOfPart(part, metrics));
     }
 }
@@ -51,9 +65,13 @@ void raiseNotice(int notice)
 
 } // namespace
 
-TextField::TextField(int characters) : wantedWidth(characters * fontMetrics().horizontalAdvance('0') + 2 * textMargin)
+TextField::TextField(int characters, bool elastic)
+    : elastic(elastic), wantedWidth(characters * fontMetrics().horizontalAdvance('0') + 2 * textMargin)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A fixed field keeps its width in a narrow window, and a field hidden for a while keeps its place.
+    QSizePolicy policy{elastic ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred};
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
 }
 
 void TextField::setBytes(std::string_view text)
@@ -62,29 +80,22 @@ void TextField::setBytes(std::string_view text)
     parts = toQt(text).split("||", Qt::SkipEmptyParts);
     setToolTip(parts.join("   ").trimmed());
     const int needed = widthOfParts(parts, fontMetrics());
-    if (needed > wantedWidth && sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+    if (elastic ? needed != wantedWidth : needed > wantedWidth) {
         wantedWidth = needed;
         updateGeometry();
     }
     update();
 }
 
+QStringList TextField::shownParts() const
+{
+    return fittedParts(parts.isEmpty() ? QStringList{QString{}} : parts, fontMetrics(), width());
+}
+
 void TextField::paintEvent(QPaintEvent*)
 {
     QPainter painter{this};
-    if (parts.size() < 2 || widthOfParts(parts, fontMetrics()) <= width())
-        return drawParts(painter, parts.isEmpty() ? QStringList{QString{}} : parts, rect(), palette().mid());
-
-    // Two lines of smaller type show them all, and the bar keeps its height, so the picture does not move.
-    const int lineHeight = height() / 2;
-    QFont smaller = font();
-    smaller.setPixelSize(lineHeight - 1);
-    painter.setFont(smaller);
-    auto upper = parts.size() - 1;
-    while (upper > 1 && widthOfParts(parts.mid(0, upper), painter.fontMetrics()) > width())
-        --upper;
-    drawParts(painter, parts.mid(0, upper), {0, 0, width(), lineHeight}, palette().mid());
-    drawParts(painter, parts.mid(upper), {0, height() - lineHeight, width(), lineHeight}, palette().mid());
+    drawParts(painter, shownParts(), rect(), palette().mid());
 }
 
 CommandField::CommandField(int byteLimit)

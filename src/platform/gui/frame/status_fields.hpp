@@ -5,12 +5,15 @@
 
 namespace torvane::inline gui::qt {
 
-/// Shows its sub-fields side by side, on two lines if need be, and shortens what still does not fit.
+/// Shows its sub-fields side by side on one line, and shortens what does not fit.
 class TextField : public QWidget {
 public:
-    explicit TextField(int characters);
+    /// An elastic field asks for just the room its text needs and shares what the bar has left.
+    TextField(int characters, bool elastic);
     void setBytes(std::string_view text);
     QSize sizeHint() const override { return {wantedWidth, fontMetrics().height()}; }
+    /// The sub-fields as they show at the present width.
+    QStringList shownParts() const;
 
     std::string bytes;
 
@@ -19,7 +22,8 @@ protected:
 
 private:
     QStringList parts;
-    int wantedWidth; ///< It only grows, so that changing numbers do not shake the bar.
+    bool elastic;
+    int wantedWidth; ///< A fixed field's only grows, so that changing numbers do not shake the bar.
 };
 
 class CommandField : public QLineEdit {
