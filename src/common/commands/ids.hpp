@@ -1,13 +1,13 @@
 // The help pages of the typed commands.
 #pragma once
 
-#include "platform/base/base.hpp"
+#include "common/commands/commands.hpp"
 
 namespace torvane::inline commands {
 
 namespace HelpTopic {
 enum : HelpContext {
-    typedCommands = 13001,
+    typedCommands = typedCommandsHelp,
     connection = 13002,
     fix = 13003,
     grid = 13004,

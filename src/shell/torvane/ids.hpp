@@ -1,6 +1,7 @@
 // The numbers of the main program's pictures, strings and help pages.
 #pragma once
 
+#include "common/commands/commands.hpp"
 #include "platform/base/base.hpp"
 
 namespace torvane::shell {
@@ -52,7 +53,14 @@ enum : StringId { recentFileHelp = 6000, firstMenuHelp = 6100 };
 } // namespace str
 
 namespace HelpTopic {
-enum : HelpContext { tools = 1, menus = 501, keys = 8001, glossary = 11001, typedCommands = 13001, last = 32767 };
+enum : HelpContext {
+    tools = 1,
+    menus = 501,
+    keys = 8001,
+    glossary = 11001,
+    typedCommands = typedCommandsHelp,
+    last = 32767
+};
 }
 
 /// A button of the schematic tool bar that nothing handles.

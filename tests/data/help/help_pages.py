@@ -10,13 +10,20 @@ pages = root / "data" / "help" / "torvane"
 sentinels = {32767}
 missing = []
 contexts = 0
-for header in sorted((root / "src").rglob("*.hpp")):
+headers = sorted((root / "src").rglob("*.hpp"))
+# A page that two libraries name is defined once, as a constant, and the other enumerations take its name.
+named = {name: int(number) for header in headers
+         for name, number in re.findall(r"constexpr HelpContext (\w+) = (\d+);", header.read_text())}
+for header in headers:
     text = header.read_text()
     for block in re.finditer(r"namespace HelpTopic\s*\{\s*enum\s*:\s*HelpContext\s*\{(.*?)\}", text, re.S):
         value = -1
         for entry in filter(None, (e.strip() for e in re.sub(r"//[^\n]*", "", block.group(1)).split(","))):
             name, _, number = (part.strip() for part in entry.partition("="))
-            value = int(number.replace("'", "")) if number else value + 1
+            if number in named:
+                value = named[number]
+            else:
+                value = int(number.replace("'", "")) if number else value + 1
             if value in sentinels:
                 continue
             contexts += 1
