@@ -1,6 +1,8 @@
 # What the scripts share: installing the packages that are missing, and building.
 
 caller_directory=$PWD
+# JOBS limits how many compilers and tests run at once; all the cores by default.
+jobs=${JOBS:-$(nproc)}
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build ccache mold qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libboost-dev
@@ -26,5 +28,5 @@ build() {
     [ "$preset" = default ] || folder=build-$preset
     install_packages "${build_packages[@]}"
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
-    ninja -C "$folder" "$@"
+    ninja -C "$folder" -j "$jobs" "$@"
 }
