@@ -95,7 +95,8 @@ bool takeOptions(Dialog dialog, bool forLibrary, ImportOptions& options)
         if (!isEarlierLayout(taken.assignmentsFile))
             return refuseField(dialog, importing::assignmentsFile);
     }
-    if (taken.useMap && !isFilePresent(taken.mapFile))
+    // The query that answers no also leaves the reason, which the refusal shows.
+    if (taken.useMap && fileExists(taken.mapFile) != true)
         return refuseField(dialog, importing::mapFile);
     options = std::move(taken);
     return true;

@@ -83,7 +83,11 @@ std::optional<bool> directoryExists(const std::string& path)
 
 bool isFilePresent(const std::string& path)
 {
-    return fileExists(path).value_or(false);
+    // An answer is no failure, so the reason of the caller's last one stays to be shown.
+    const SavedError before = saveLastError();
+    const bool present = fileExists(path).value_or(false);
+    restoreLastError(before);
+    return present;
 }
 
 bool changeDirectory(const std::string& path)

@@ -87,7 +87,7 @@ bool replaceFile(const std::string& path, std::string_view content);
 /// Whether the file is there, or nothing when that cannot be told. A missing file also sets the last error.
 std::optional<bool> fileExists(const std::string& path);
 std::optional<bool> directoryExists(const std::string& path);
-/// Whether the file is known to be there.
+/// Whether the file is known to be there. The last error stays as it was.
 bool isFilePresent(const std::string& path);
 /// Whether two paths lead to one file, which need not exist.
 bool isSameFile(const std::string& a, const std::string& b);

@@ -116,7 +116,10 @@ bool copyFile(const std::string& from, const std::string& to)
     std::fflush(nullptr);
     File source = openFile(from, FileMode::read);
     return source && replaceFile(to, [&](File& copy) {
-               return forEachBlock(source, [&](std::string_view block) { return writeFile(copy, block); });
+               bool written = true;
+               const auto write = [&](std::string_view block) { return written = writeFile(copy, block); };
+               // A read that fails concerns the source, and a write the target, which the replacing names.
+               return forEachBlock(source, write) || (written && failOnFile(getLastError(), from));
            });
 }
 

@@ -119,7 +119,10 @@ bool reloadCurrentDesign(EventRecord&)
     if (getDesignStatus().modified && !dlgMessageYesNo(str::reloadCaption, str::reloadQuestion, HelpTopic::reload))
         return true;
     const DesignFile file{getDesignName(), getDesignType()};
-    if (makeEmptyDesign(file.type)) {
+    // The design in memory may be the only copy left, so a file that cannot be read leaves it as it is.
+    if (!file.path.empty() && typeOfDesignFile(file.path) == DesignType::None) {
+        reportUnopened(file.path);
+    } else if (makeEmptyDesign(file.type)) {
         const CursorScope hourglass;
         if (file.path.empty())
             startFromDefaults(file.type, {});

@@ -60,6 +60,41 @@ TEST(Failure, SaysWhatIsMissing)
     EXPECT_EQ(getLastError(), SystemError::endOfFile);
 }
 
+TEST(Failure, OfACopyNamesTheFileThatFailed)
+{
+    // The process's own memory opens as a file but cannot be read from its start.
+    const std::string whole = writeText("whole", std::string(100'000, 'x'));
+    const struct {
+        std::string from;
+        std::size_t room;
+        ErrorCode code;
+        std::string named;
+    } cases[] = {{"/proc/self/mem", 1'000'000, SystemError::readFault, "/proc/self/mem"},
+                 {whole, 10, SystemError::discFull, pathOf("copy")}};
+    for (const auto& test : cases) {
+        {
+            const FullDisc full{test.room};
+            EXPECT_FALSE(copyFile(test.from, "copy"));
+        }
+        EXPECT_EQ(getLastError(), test.code) << test.from;
+        EXPECT_EQ(getLastErrorFile(), test.named);
+        EXPECT_FALSE(fs::exists("copy"));
+    }
+}
+
+TEST(Failure, IsNotLeftByAQueryThatAnswersNo)
+{
+    fs::create_directory("folder");
+    writeText("there", "");
+    const std::string paths[] = {"folder/none", "none/none", "folder", std::string(300, 'n'), "there"};
+    for (const std::string& path : paths) {
+        failOnFile(SystemError::discFull, "board");
+        EXPECT_EQ(isFilePresent(path), path == "there");
+        EXPECT_EQ(getLastError(), SystemError::discFull) << path;
+        EXPECT_EQ(getLastErrorFile(), "board") << path;
+    }
+}
+
 TEST(Failure, OfAFolderThatMayNotBeWrittenSaysWhyAndNamesTheFile)
 {
     const ReadOnlyFolder disc{"disc"};

@@ -253,16 +253,64 @@ TEST_F(DesignFiles, ASaveThatTheFolderRefusesSaysWhyAndNamesTheFile)
 
 TEST_F(DesignFiles, ADamagedFileLeavesAnUntitledDefaultsDesign)
 {
-    saveAs(a);
-    std::string bytes = readText(a);
-    bytes[bytes.size() / 2] ^= 1;
-    writeText("a.pcb", bytes);
+    // Reload too: the damage shows only part way through the file, once the design has been emptied.
+    for (const EventId command : {ID_RECENT_1, ID_RELOAD}) {
+        retitle("Saved");
+        saveAs(a);
+        std::string bytes = readText(a);
+        bytes[bytes.size() / 2] ^= 1;
+        writeText("a.pcb", bytes);
 
-    expectMessage(HasSubstr(a));
-    chooseCommand(ID_RECENT_1);
+        expectMessage(HasSubstr(a));
+        chooseCommand(command);
 
-    EXPECT_EQ(caption(), "Torvane  - Untitled");
-    EXPECT_NE(findLayerName("Top Copper"), none);
+        EXPECT_EQ(caption(), "Torvane  - Untitled") << command;
+        EXPECT_EQ(getDesignTitle(), "") << command;
+        EXPECT_NE(findLayerName("Top Copper"), none) << command;
+    }
+}
+
+TEST_F(DesignFiles, AReloadWhoseFileCannotBeReadKeepsTheDesign)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*lose)(const std::string& path);
+        ErrorCode code;
+    } cases[] = {
+        {"removed", [](const std::string& path) { fs::remove(path); }, SystemError::fileNotFound},
+        {"folder removed", [](const std::string& path) { fs::remove_all(fs::path{path}.parent_path()); },
+         SystemError::pathNotFound},
+        {"unreadable", [](const std::string& path) { fs::permissions(path, fs::perms::none); },
+         SystemError::accessDenied},
+    };
+    for (const auto& test : cases) {
+        startNewDesign(DesignType::Pcb);
+        const std::string path = pathOf(std::string{test.name} + "/board.pcb");
+        fs::create_directories(fs::path{path}.parent_path());
+        const Board board;
+        board.component("R1", {1000 * unitsPerThou, 1000 * unitsPerThou});
+        saveAs(path);
+        board.component("R2", {2000 * unitsPerThou, 1000 * unitsPerThou});
+        retitle("Unsaved");
+        const DesignHandle design = getDesignHandle();
+        test.lose(path);
+
+        expectMessage(filbo::str::reloadQuestion, Answer::yes);
+        expectMessage(path + " cannot be opened.\n" + getErrorString(test.code));
+        {
+            const WithoutRootRights ordinary;
+            chooseCommand(ID_RELOAD);
+        }
+
+        EXPECT_EQ(countItems(ItemClass::Component), 2) << test.name;
+        EXPECT_EQ(getDesignTitle(), "Unsaved") << test.name;
+        EXPECT_EQ(getDesignName(), path) << test.name;
+        EXPECT_EQ(caption(), "Torvane  - " + path) << test.name;
+        EXPECT_TRUE(modified()) << test.name;
+        EXPECT_EQ(getDesignHandle(), design) << test.name;
+        EXPECT_EQ(GUIgetAppDataHandle(GUIgetActiveGraphicsWindow()), design) << test.name;
+    }
 }
 
 TEST_F(DesignFiles, AForeignFileLeavesTheOpenDesign)
