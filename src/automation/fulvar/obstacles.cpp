@@ -81,7 +81,8 @@ void addCopper(Collector& collector)
     }
 }
 
-/// A pad, and its hole where that is larger or the pad is not on the layer; the rule check sees the same.
+/// A pad, and its hole where that is larger or the pad is not on the layer. Where the pad is on the layer, the rule
+/// check sees the same; a pad that is not on it the check passes over, hole and all, but the copper keeps off its hole.
 void addPad(Collector& collector, const PadCode& pad, bool isOnLayer, const DsRect& bounds, DsPoint centre,
             Length padClearance, Length holeClearance)
 {

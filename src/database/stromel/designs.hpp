@@ -80,6 +80,9 @@ bool isDesignClassPcb();
 /// Whether a design of this type holds one symbol that is being drawn: a component, a symbol or a documentation
 /// symbol.
 bool holdsOneSymbol(DesignType type);
+/// Whether symbols are placed in a design of this type: a board or a schematic. A library design only keeps
+/// definitions.
+bool placesSymbols(DesignType type);
 bool isDesignMetric();
 
 /// The full path of the design's file; empty when it is untitled.

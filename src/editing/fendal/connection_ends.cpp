@@ -3,6 +3,7 @@
 #include "connection_ends.hpp"
 
 #include "editing/tolvin/tolvin.hpp"
+#include "geometry/mavrel/mavrel.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
 namespace torvane::fendal {
@@ -128,9 +129,9 @@ Handle netOfPick(const ItemRef& pick)
 
 bool isSameNode(const NodeRef& a, const NodeRef& b)
 {
-    if (a.kind == ItemClass::CopperTerminal)
-        return b.kind == a.kind && a.owner == b.owner;
-    return a == b && a.item != none;
+    // An end that names no item has yet to be made, a node of its own; on copper it joins the copper's node.
+    const bool exists = a.item != none || a.kind == ItemClass::CopperTerminal;
+    return exists && nodeReached(a) == nodeReached(b);
 }
 
 DsPoint nodePosition(const NodeRef& node, const ItemRef& pick, DsPoint pointer)

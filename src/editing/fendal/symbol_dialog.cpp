@@ -329,14 +329,9 @@ std::optional<DsPoint> placeOf(const std::optional<Symbol>& model)
     return model ? std::optional{model->position} : std::nullopt;
 }
 
-bool holdsSymbols()
-{
-    return getDesignType() == DesignType::Pcb || getDesignType() == DesignType::Schematic;
-}
-
 bool runAddSymbolDialog(bool fromSelection, Kind kind)
 {
-    if (!holdsSymbols())
+    if (!placesSymbols(getDesignType()))
         return true;
     stopOtherTools();
     if (kind != Kind::Last)
@@ -378,7 +373,7 @@ bool addSelectedSymbol(EventRecord& event)
 
 bool addNextSymbol(EventRecord&)
 {
-    if (!holdsSymbols())
+    if (!placesSymbols(getDesignType()))
         return true;
     const KindTraits traits = traitsOf(last.kind);
     const auto model = selectedModel(traits);

@@ -60,7 +60,7 @@ void giveAttribute(const Symbol& symbol, const kelpra::PartAttribute& attribute)
 void giveAttributes(const Symbol& symbol, kelpra::PartLocation location)
 {
     const DesignType type = getDesignType();
-    if (type != DesignType::Pcb && type != DesignType::Schematic)
+    if (!placesSymbols(type))
         return;
     const auto kind = type == DesignType::Pcb ? kelpra::AttributeKind::board : kelpra::AttributeKind::schematic;
     auto attribute = kelpra::getPartAttributeDataFirst(kind, location);

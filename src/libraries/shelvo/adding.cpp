@@ -115,19 +115,26 @@ std::optional<std::vector<Handle>> readDefinitions(SourceFile file)
     return symdefs;
 }
 
-/// The definitions that are to be written, the last first; nothing when the user would not name one.
-std::optional<NodeList> chooseDefinitions(Adding& adding, const std::vector<Handle>& symdefs)
+struct Choice {
+    NodeList list;        ///< The last first.
+    bool complete = true; ///< False when the user would not name one, which ends the walk there.
+};
+
+/// The definitions that are to be written.
+Choice chooseDefinitions(Adding& adding, const std::vector<Handle>& symdefs)
 {
-    NodeList list;
+    Choice choice;
     for (const Handle symdef : symdefs) {
         Entry names{getSymdefReferenceName(symdef), getSymdefAlternate(symdef)};
-        if (names.reference.empty() && !askForNames(adding.owner, names, HelpTopic::naming))
-            return std::nullopt;
+        if (names.reference.empty() && !askForNames(adding.owner, names, HelpTopic::naming)) {
+            choice.complete = false;
+            break;
+        }
         if (mayWrite(adding, names, symdefs.size() > 1))
-            list.push_back({names.reference, *names.alternate, symdef});
+            choice.list.push_back({names.reference, *names.alternate, symdef});
     }
-    std::ranges::reverse(list);
-    return list;
+    std::ranges::reverse(choice.list);
+    return choice;
 }
 
 bool writeList(const Adding& adding, const NodeList& list, const transfer::NodeRoutine& routine = {})
@@ -161,17 +168,16 @@ bool writeDefinitions(Adding& adding, const std::vector<Handle>& symdefs, const 
 {
     dynTransferBeginBatch();
     const Finally endBatch{[] { dynTransferEndBatch(); }};
-    const auto list = chooseDefinitions(adding, symdefs);
-    if (!list)
-        return false;
-    adding.somethingAdded |= !list->empty();
-    // However far the definitions got (the user may have stopped them), the file's layers, codes and attribute
-    // names are carried over, and only that decides whether the file failed.
-    if (symdefs.size() > 1 && !list->empty())
-        writeListWithProgress(adding, *list, path);
-    else if (!list->empty())
-        writeList(adding, *list);
-    return dynTransferAssignsToLibrary(adding.library.type, false);
+    const auto [list, complete] = chooseDefinitions(adding, symdefs);
+    adding.somethingAdded |= !list.empty();
+    // What was chosen before the walk stopped is still written. However far the writing got (the user may have
+    // stopped it), the file's layers, codes and attribute names are carried over when the walk was complete, and
+    // only the walk and that decide whether the file failed.
+    if (symdefs.size() > 1 && !list.empty())
+        writeListWithProgress(adding, list, path);
+    else if (!list.empty())
+        writeList(adding, list);
+    return complete && dynTransferAssignsToLibrary(adding.library.type, false);
 }
 
 bool addFile(Adding& adding, const std::string& path)

@@ -84,8 +84,7 @@ bool copyBoard(Job& job)
     });
 }
 
-/// Notes the old and new index of each pin, which is what details refer to. A pin that the target's type of design
-/// does not take is left out and named in the summary, as a refused board is.
+/// Notes the old and new index of each pin, which is what details refer to.
 bool copyPins(Job& job, std::map<int, int>& indexes)
 {
     return copyClass<Pin>(job, ItemClass::Pin, [&](Pin& pin) {
@@ -98,10 +97,7 @@ bool copyPins(Job& job, std::map<int, int>& indexes)
                 indexes.emplace(index, pin.number - 1);
             return Outcome::added;
         }
-        if (getLastError() != DatabaseError::WrongDesignType)
-            return Outcome::failed;
-        job.leftOut.insert(ItemClass::Pin);
-        return Outcome::skipped;
+        return Outcome::failed;
     });
 }
 

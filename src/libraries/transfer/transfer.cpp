@@ -23,6 +23,7 @@ void showWhatWasLeftOut(const Job& job)
         {ItemClass::Board, str::leftOutBoards},
         {ItemClass::Connection, str::leftOutConnections},
         {ItemClass::Net, str::leftOutNets},
+        // Never shown today: the database refuses no pin, so none is left out.
         {ItemClass::Pin, str::leftOutPins},
         {ItemClass::Component, job.targetType == DesignType::Pcb ? str::leftOutComponents : str::leftOutSymbols},
         {ItemClass::TestPoint, str::leftOutTestPoints},

@@ -178,6 +178,21 @@ TEST_F(Tables, DisplayKeysAreAliasedAndLayersDifferUntilADefaultIsChosen)
     EXPECT_FALSE(isDisCategoryVisible(ItemClass::Pin));
 }
 
+TEST_F(Tables, OnlyBoardsAndSchematicsShowTheirSymbolsApartFromTheLooseItems)
+{
+    using enum DesignType;
+    // A library design keeps definitions and places no symbol, so the components' pins are its plain pins.
+    constexpr std::pair<DesignType, bool> placing[] = {
+        {Pcb, true},        {Schematic, true},         {Component, false},     {Symbol, false},
+        {DocSymbol, false}, {ComponentLibrary, false}, {SymbolLibrary, false}, {DocSymbolLibrary, false}};
+    for (const auto& [type, places] : placing) {
+        const ScratchDesign design{type};
+        setDisSymbolVisible(ItemClass::Component, ItemClass::Pin, false);
+        EXPECT_EQ(isDisCategoryVisible(ItemClass::Pin), places) << static_cast<int>(type);
+        EXPECT_FALSE(isDisSymbolVisible(ItemClass::Component, ItemClass::Pin)) << static_cast<int>(type);
+    }
+}
+
 TEST_F(Tables, AFractionalGridNeverDrifts)
 {
     ASSERT_TRUE(putDesignGrid(GridId::Working, {.fractional = true, .length = 100, .divisor = 3}));

@@ -339,6 +339,30 @@ TEST_F(Manager, AnAdditionStoppedPartWayStillBringsTheFilesLayers)
     EXPECT_NE(findLayerName("Notes"), none);
 }
 
+TEST_F(Manager, ANamingCancelledPartWayKeepsTheDefinitionsBeforeItButNotTheFilesLayers)
+{
+    {
+        const ScratchDesign design{DesignType::Pcb};
+        const Board board;
+        for (const char* reference : {"AAA", "", "ZZZ"})
+            board.definition(reference, {{}});
+        putLayerName(addLayerItem(LayerType::Documentation), "Notes");
+        ASSERT_TRUE(writeDesign("three.pcb"));
+    }
+    manage([&](DialogUser user) {
+        expectFileDialog({pathOf("three.pcb")});
+        // The definition without a name stops the walk: the one before it is written, the one after it is not.
+        expectDialog("LIBRARY_MANAGER_NAMING", [](DialogUser naming) { naming.cancel(); });
+        expectDialog("SHELVO_PROGRESS_DIALOG", [](DialogUser) {});
+        user.press(manager::addFiles);
+        EXPECT_THAT(user.rows(manager::entries), ElementsAre("AAA", "DIP", "DIP (WIDE)", "SIP"));
+    });
+    EXPECT_EQ(pinsOf("AAA"), 1);
+    const ScratchDesign tables{DesignType::ComponentLibrary};
+    ASSERT_TRUE(openLibraryRead(path, components) && readLibrary() && closeLibrary());
+    EXPECT_EQ(findLayerName("Notes"), none);
+}
+
 TEST_F(Manager, ACopyCanBeAddedBackWithItsSizes)
 {
     {

@@ -49,6 +49,11 @@ bool holdsOneSymbol(DesignType type)
     return type >= DesignType::Component && type <= DesignType::DocSymbol;
 }
 
+bool placesSymbols(DesignType type)
+{
+    return type == DesignType::Pcb || type == DesignType::Schematic;
+}
+
 bool isDesignClassPcb()
 {
     const DesignType type = getDesignType();

@@ -45,7 +45,7 @@ Category& categoryOf(SymbolKind kind, ItemClass itemClass)
     const ItemClass key = aliasOf(itemClass);
     const int number = static_cast<int>(key);
     const auto column = isBetween(number, 0, itemColumns - 1) ? number : itemColumns + indexIn(pieceColumns, key);
-    const bool isPlaced = isSymbolKind(kind) && !holdsOneSymbol(getDesignType());
+    const bool isPlaced = isSymbolKind(kind) && placesSymbols(getDesignType());
     return tables().display.categories[(isPlaced ? indexIn(rows, aliasOf(kind)) : 0) * columns + column];
 }
 
