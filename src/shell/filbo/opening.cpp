@@ -47,6 +47,15 @@ DesignFile identify(const std::string& path)
     return file;
 }
 
+/// A design file whose type cannot be told is reported, and has none.
+DesignType typeOfReadableDesign(const std::string& path)
+{
+    const DesignType type = typeOfDesignFile(path);
+    if (type == DesignType::None)
+        reportUnopened(path);
+    return type;
+}
+
 void replaceDesign(const DesignFile& file)
 {
     if (isLibraryType(file.type)) {
@@ -120,9 +129,8 @@ bool reloadCurrentDesign(EventRecord&)
         return true;
     const DesignFile file{getDesignName(), getDesignType()};
     // The design in memory may be the only copy left, so a file that cannot be read leaves it as it is.
-    if (!file.path.empty() && typeOfDesignFile(file.path) == DesignType::None) {
-        reportUnopened(file.path);
-    } else if (makeEmptyDesign(file.type)) {
+    const bool readable = file.path.empty() || typeOfReadableDesign(file.path) != DesignType::None;
+    if (readable && makeEmptyDesign(file.type)) {
         const CursorScope hourglass;
         if (file.path.empty())
             startFromDefaults(file.type, {});
@@ -140,11 +148,9 @@ bool processFileListEvent(EventRecord& event)
     const auto path = recentFile(event.id);
     if (!path)
         return false;
-    const DesignFile file{*path, typeOfDesignFile(*path)};
-    if (file.type == DesignType::None) {
-        reportUnopened(file.path);
+    const DesignFile file{*path, typeOfReadableDesign(*path)};
+    if (file.type == DesignType::None)
         return false;
-    }
     if (finishedWithCurrentDesign())
         replaceDesign(file);
     return true;
