@@ -159,6 +159,21 @@ TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
     EXPECT_EQ(colourAt(low), rgbOf(10));
 }
 
+TEST_F(Views, AResizedPictureIsTheOneAWholePaintOfItsSizeGives)
+{
+    addSampler();
+    putDisHighlight(Highlight::GridDots, {7, true});
+    for (const int magnification : {7, 33, 101, 150, 640})
+        for (const Size size : {Size{1103, 831}, Size{1201, 917}, Size{700, 500}}) {
+            resizeGraphicsWindow({960, 720});
+            look(at(900, 800), magnification, 10);
+            resizeGraphicsWindow(size);
+            const Pixels resized = pictureOf();
+            chooseCommand(ID_REFRESH);
+            ASSERT_EQ(pictureOf(), resized) << magnification << ' ' << size.width;
+        }
+}
+
 /// A grow and a shrink, each first with the whole window due and then, the other way, with a part of it.
 TEST_F(Views, PaintsThatWereDueBeforeAResizeAreNotLostToIt)
 {
@@ -204,7 +219,7 @@ TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)
 
     duringNextPaint([] { puppet::pressKey("Esc"); });
     freshPicture();
-    EXPECT_EQ(inkedPixels() * 4 / all, 1) << "One batch of the four";
+    EXPECT_EQ(std::lround(4.0 * inkedPixels() / all), 1) << "One batch of the four";
     EXPECT_TRUE(barPicture() != complete) << "The light turns";
     chooseCommand(ID_REFRESH);
     EXPECT_EQ(pictureOf(), whole);
