@@ -11,6 +11,7 @@ constexpr int linesPerPage = 10;
 struct BeforeResize {
     Rect place;
     DsRect world;
+    Mapping mapping;
     Size pixels;
 };
 std::optional<BeforeResize> beforeResize;
@@ -24,13 +25,26 @@ Length stepOf(int request, Length shown)
     return back ? -step : step;
 }
 
+bool sameScale(const Mapping& before, const Mapping& after)
+{
+    return before.windowExtent == after.windowExtent && before.viewportExtent == after.viewportExtent;
+}
+
+/// How far the picture moves from one mapping to another of the same scale.
+Point shiftBetween(const Mapping& before, const Mapping& after)
+{
+    return {after.viewportOrigin.x - before.viewportOrigin.x, after.viewportOrigin.y - before.viewportOrigin.y};
+}
+
 /// Keeps what is still in view, and invalidates the rest.
 void scrollWindow(Window window, const Mapping& before, const Mapping& after)
 {
-    if (before.windowExtent != after.windowExtent)
+    if (!sameScale(before, after))
         return invalidate(window);
-    const Point by{after.viewportOrigin.x - before.viewportOrigin.x, after.viewportOrigin.y - before.viewportOrigin.y};
-    const auto [width, height] = after.viewportExtent;
+    const Point by = shiftBetween(before, after);
+    const Rect client = getClientRect(window);
+    const int width = client.width();
+    const int height = client.height();
     scrollPicture(window, by);
     invalidate(window, by.x > 0 ? Rect{0, 0, by.x, height} : Rect{width + by.x, 0, width, height});
     invalidate(window, by.y > 0 ? Rect{0, 0, width, by.y} : Rect{0, height + by.y, width, height});
@@ -86,20 +100,19 @@ DsRect estimateOf(const BeforeResize& before, const Rect& now, const ViewRecord&
 void keepWhatStaysInView(Window window, const BeforeResize& before)
 {
     const Mapping after = mappingOf(window);
-    const Point topLeft = logicalToDevice(after, toLogical({before.world.xmin, before.world.ymax}));
-    const Point bottomRight = logicalToDevice(after, toLogical({before.world.xmax, before.world.ymin}));
     // A view whose scale had to be raised shows the old picture at another size.
-    if (std::abs(bottomRight.x - topLeft.x - before.pixels.width) > 1 ||
-        std::abs(bottomRight.y - topLeft.y - before.pixels.height) > 1)
+    if (!sameScale(before.mapping, after))
         return invalidate(window);
+    const Point topLeft = shiftBetween(before.mapping, after);
+    const Rect client = getClientRect(window);
     // The toolkit keeps the old picture at the top left, where the window's left or top edge may no longer be.
     scrollPicture(window, topLeft);
     invalidate(window);
     // Where the window grew, the old picture's last pixels may hold parts of items that reach into the new strip.
     const int right = topLeft.x + before.pixels.width;
     const int bottom = topLeft.y + before.pixels.height;
-    validate(window, Rect{topLeft.x, topLeft.y, right - (after.viewportExtent.width > right ? 1 : 0),
-                          bottom - (after.viewportExtent.height > bottom ? 1 : 0)});
+    validate(window, Rect{topLeft.x, topLeft.y, right - (client.width() > right ? 1 : 0),
+                          bottom - (client.height() > bottom ? 1 : 0)});
 }
 
 } // namespace
@@ -122,7 +135,8 @@ void prepareResizeWindow()
     const Rect place = getWindowRect(window);
     const Rect client = getClientRect(window);
     beforeResize = place.width() > 0 && place.height() > 0
-                       ? std::optional{BeforeResize{place, GUIgetWorldRect(window), {client.width(), client.height()}}}
+                       ? std::optional{BeforeResize{
+                             place, GUIgetWorldRect(window), mappingOf(window), {client.width(), client.height()}}}
                        : std::nullopt;
 }
 

@@ -2,11 +2,31 @@
 
 #include "scaling.hpp"
 
+#include <map>
+
 namespace torvane::vistrel {
 namespace {
 
 /// How far rounding can carry a drawing beyond its true place, in pixels and in logical units alike.
 constexpr int roundingMargin = 2;
+
+/// So many logical units show on so many pixels.
+struct Extents {
+    int logical = 1;
+    int pixels = 1;
+};
+/// At the scale that each window's picture was last framed at.
+std::map<Window, Extents> framings;
+
+/// At a scale, whatever the window's size; true to the scale within a sixteen-millionth.
+Extents extentsAt(double scale)
+{
+    constexpr int fine = 1 << 24;
+    const int perInch = getPixelsPerInch();
+    const double perPixel = lengthOfPixels(perInch, scale) / perInch / logicalUnit;
+    const auto whole = [](double value) { return std::max(1, rounded(value)); };
+    return perPixel >= 1 ? Extents{fine, whole(fine / perPixel)} : Extents{whole(fine * perPixel), fine};
+}
 
 /// Where a stretch of some size about a centre starts, once it is moved inside the limits.
 Length startWithin(Length centre, Length size, Length low, Length high, bool& moved)
@@ -77,6 +97,7 @@ void applyView(Window window)
     ViewRecord view = stored;
     setScale(view, scaleOf(view));
     const Framing framing = frameView(window, view);
+    framings[window] = extentsAt(scaleOf(view));
     if (framing.corrected) {
         if (!framing.scaleRaised)
             view = stored;
@@ -95,8 +116,14 @@ Mapping mappingOf(Window window)
     Mapping mapping{
         .windowExtent = {std::max(1, widthOf(world) / logicalUnit), -std::max(1, heightOf(world) / logicalUnit)},
         .viewportExtent = {std::max(1, client.width()), std::max(1, client.height())}};
+    // The world rectangle's whole logical units would give each size of window a scale a little its own, and what a
+    // resized window keeps in view would not meet what a whole paint gives. A framed window takes its scale's.
+    if (const auto framed = framings.find(window); framed != framings.end()) {
+        mapping.windowExtent = {framed->second.logical, -framed->second.logical};
+        mapping.viewportExtent = {framed->second.pixels, framed->second.pixels};
+    }
     // The window's corner is brought to a whole pixel, so that views of one scale differ by whole pixels and a
-    // scrolled picture joins its new strip without a seam.
+    // scrolled or resized picture joins its new strips without a seam.
     const Point corner = logicalToDevice(mapping, toLogical({world.xmin, world.ymax}));
     mapping.viewportOrigin = {-corner.x, -corner.y};
     return mapping;

@@ -159,6 +159,51 @@ TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
     EXPECT_EQ(colourAt(low), rgbOf(10));
 }
 
+TEST_F(Views, AResizedPictureIsTheOneAWholePaintOfItsSizeGives)
+{
+    addSampler();
+    putDisHighlight(Highlight::GridDots, {7, true});
+    for (const int magnification : {7, 33, 101, 150, 640})
+        for (const Size size : {Size{1103, 831}, Size{1201, 917}, Size{700, 500}}) {
+            resizeGraphicsWindow({960, 720});
+            look(at(900, 800), magnification, 10);
+            resizeGraphicsWindow(size);
+            const Pixels resized = pictureOf();
+            chooseCommand(ID_REFRESH);
+            ASSERT_EQ(pictureOf(), resized) << magnification << ' ' << size.width;
+        }
+}
+
+/// A grow and a shrink, each first with the whole window due and then, the other way, with a part of it.
+TEST_F(Views, PaintsThatWereDueBeforeAResizeAreNotLostToIt)
+{
+    const DisplayEntry first = getDisCategoryByLayer(ItemClass::Route, board.top);
+    for (const Size size : {Size{1100, 830}, Size{900, 700}}) {
+        putDisCategoryByLayer(ItemClass::Route, board.top, first);
+        resizeGraphicsWindow({960, 720});
+        look(at(900, 800), 20, 10);
+        const DsRect world = GUIgetWorldRect(window());
+        const DsPoint recoloured = centreOfRect(world);
+        const DsPoint deleted{world.xmin + 200_thou, recoloured.y};
+        const DsPoint along{20_thou, 0};
+        board.route("A", board.top, {recoloured - along, recoloured + along});
+        const Handle gone = board.route("A", board.top, {deleted - along, deleted + along});
+        freshPicture();
+        ASSERT_TRUE(inked(deleted));
+        ASSERT_NE(colourAt(recoloured), rgbOf(9));
+
+        putDisCategoryByLayer(ItemClass::Route, board.top, {.colour = 9});
+        vistrel::redrawPicture();
+        resizeGraphicsWindow(size);
+        EXPECT_EQ(colourAt(recoloured), rgbOf(9)) << size.width;
+
+        vistrel::setupPaintRect(getItemBounds(ItemClass::Route, gone));
+        ASSERT_TRUE(delItem(ItemClass::Route, gone));
+        resizeGraphicsWindow({960, 720});
+        EXPECT_FALSE(inked(deleted)) << size.width;
+    }
+}
+
 TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)
 {
     for (int row = 0; row < 40; ++row)
@@ -174,7 +219,7 @@ TEST_F(Views, EscapeStopsAPaintAndARefreshCompletesIt)
 
     duringNextPaint([] { puppet::pressKey("Esc"); });
     freshPicture();
-    EXPECT_EQ(inkedPixels() * 4 / all, 1) << "One batch of the four";
+    EXPECT_EQ(std::lround(4.0 * inkedPixels() / all), 1) << "One batch of the four";
     EXPECT_TRUE(barPicture() != complete) << "The light turns";
     chooseCommand(ID_REFRESH);
     EXPECT_EQ(pictureOf(), whole);

@@ -188,6 +188,21 @@ TEST_F(MainFrame, AResizeShowsTheOldSizeThenTheNewAndAnIgnoredPaintComesAgainLat
     EXPECT_THAT(takeIds(), ElementsAre(EV_WINDOW_PAINT));
 }
 
+TEST_F(MainFrame, WhatWasDueBeforeAResizeStaysDueWhereTheProgramMovesThePicture)
+{
+    listenTo({EV_WINDOW_RESIZED});
+    actions[EV_WINDOW_RESIZED] = [&] {
+        if (events.back().window == graphics) {
+            scrollPicture(graphics, {30, 20});
+            validate(graphics);
+        }
+        return true;
+    };
+    invalidate(graphics, Rect{10, 10, 50, 40});
+    resizeGraphicsWindow({900, 500});
+    EXPECT_EQ(getInvalidRect(graphics), (Rect{40, 30, 80, 60}));
+}
+
 TEST_F(MainFrame, SettingThePointerRaisesAMove)
 {
     GUIsetTransformCallback([](Window, Point pixel) { return DsPoint{pixel.x * 10, pixel.y * 10}; });

@@ -51,6 +51,7 @@ public:
     std::int32_t appData = none;
     DsRect world;
     QRegion invalid;
+    QRegion dueBeforeResize; ///< While a resize is told: what was invalid before it, moved with the picture.
     bool paintDue = false;
     QTimer retry;             ///< Offers a paint again that was left undone.
     bool paintPolled = false; ///< The paint that is due has been offered to a running one.

@@ -60,6 +60,8 @@ void reportResize(Window handle)
     auto* window = widgetAs<GraphicsWindow>(handle);
     if (!window || !window->knownSize || window->knownSize == window->pixelSize())
         return;
+    // The program may keep valid what stays in view, but a paint that was due before the resize is due after it.
+    const ValueScope due{window->dueBeforeResize, window->invalid};
     if (auto* frame = dynamic_cast<Frame*>(window->parentWidget()))
         tellFrameResized(*frame);
     {
@@ -69,6 +71,8 @@ void reportResize(Window handle)
     window->knownSize = window->pixelSize();
     window->damage(window->picture().rect());
     raiseEvent(handle, EV_WINDOW_RESIZED);
+    if (const QRegion left = window->dueBeforeResize & window->picture().rect(); !left.isEmpty())
+        window->damage(left);
 }
 
 /// The event's own position has been rounded to the toolkit's pixels, which on a dense screen are too coarse.

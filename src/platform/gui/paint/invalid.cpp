@@ -140,6 +140,7 @@ void scrollPicture(Window window, Point by)
     const QImage before = picture.copy();
     QPainter{&picture}.drawImage(shift, before);
     graphics->invalid = graphics->invalid.translated(shift) & picture.rect();
+    graphics->dueBeforeResize = graphics->dueBeforeResize.translated(shift) & picture.rect();
     graphics->update();
 }
 
