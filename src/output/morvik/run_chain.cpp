@@ -71,6 +71,10 @@ bool produce(Window owner, PPselections& run)
         return false;
     if (!hasFlag(run.output, OutputTo::port))
         return true;
+    // A temporary file is gone after the run, and is no file to offer for sending again.
+    Finally forget{[&, offered = run.spoolFile] { run.spoolFile = offered; }};
+    if (hasFlag(run.output, OutputTo::file))
+        forget.dismiss();
     run.spoolFile = output;
     return sendSpoolFile(owner, run);
 }
