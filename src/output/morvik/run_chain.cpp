@@ -72,9 +72,8 @@ bool produce(Window owner, PPselections& run)
     if (!hasFlag(run.output, OutputTo::port))
         return true;
     // A temporary file is gone after the run, and is no file to offer for sending again.
-    Finally forget{[&, offered = run.spoolFile] { run.spoolFile = offered; }};
-    if (hasFlag(run.output, OutputTo::file))
-        forget.dismiss();
+    const std::string offered = hasFlag(run.output, OutputTo::file) ? output : run.spoolFile;
+    const Finally keep{[&] { run.spoolFile = offered; }};
     run.spoolFile = output;
     return sendSpoolFile(owner, run);
 }
