@@ -71,6 +71,9 @@ bool produce(Window owner, PPselections& run)
         return false;
     if (!hasFlag(run.output, OutputTo::port))
         return true;
+    // A temporary file is gone after the run, and is no file to offer for sending again.
+    const std::string offered = hasFlag(run.output, OutputTo::file) ? output : run.spoolFile;
+    const Finally keep{[&] { run.spoolFile = offered; }};
     run.spoolFile = output;
     return sendSpoolFile(owner, run);
 }

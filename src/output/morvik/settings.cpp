@@ -56,15 +56,18 @@ struct Keys {
     }
 };
 
-void carryPlotter(const Keys& keys, Plotter& plotter)
+void carryPlotter(const Keys& keys, Plotter& plotter, RunType runType)
 {
+    keys.text("Port", plotter.port);
+    // A spool file always goes to the port: that is the run's own way, and says nothing of where the plots go.
+    if (runType == RunType::OutputSpool)
+        return;
     const std::string output = keys.exchange("Output", plotter.output == OutputTo::port          ? "Port"
                                                        : plotter.output == OutputTo::portAndFile ? "Port & File"
                                                                                                  : "File");
     plotter.output = equalsIgnoringCase(output, "Port")          ? OutputTo::port
                      : equalsIgnoringCase(output, "Port & File") ? OutputTo::portAndFile
                                                                  : OutputTo::file;
-    keys.text("Port", plotter.port);
 }
 
 void carryNcDrill(const Keys& keys, NcDrill& drill)
@@ -89,7 +92,7 @@ void carryDeviceKeys(bool saving, PPselections& selections)
     if (DescribedDevice* description = describedDeviceOf(selections))
         own.text("File", description->descriptionFile);
     if (Plotter* plotter = plotterOf(selections)) {
-        carryPlotter(own, *plotter);
+        carryPlotter(own, *plotter, selections.runType);
         shared.text("InputSpool", selections.spoolFile);
     }
     switch (selections.device) {

@@ -45,13 +45,15 @@ CommandLine parse(const std::vector<std::string>& words)
     return line;
 }
 
+/// Shows why a string or a piece did not go: a plotter that did not answer in time, or else a port that did not take
+/// it.
 SpoolResult failure(Dialog dialog)
 {
     if (isProcessDlgCancelled())
         return SpoolResult::cancelled;
-    const bool silent = getLastError() == SystemError::timeOut;
-    messageBox(dialog, silent ? "Read Port Timeout" : "Write Port Error", title, MessageIcon::error);
-    return silent ? SpoolResult::timedOut : SpoolResult::sendFailed;
+    const bool timedOut = getLastError() == SystemError::timeOut;
+    messageBox(dialog, timedOut ? "Read Port Timeout" : "Write Port Error", title, MessageIcon::error);
+    return timedOut ? SpoolResult::timedOut : SpoolResult::sendFailed;
 }
 
 SpoolResult send(Dialog dialog, const std::string& path, sernak::PlotterLink& link)
@@ -67,10 +69,12 @@ SpoolResult send(Dialog dialog, const std::string& path, sernak::PlotterLink& li
         setProgressBar(dialog, bar, static_cast<int>(sent * 100 / std::max(*size, sent)));
         return !isProcessDlgCancelled();
     };
-    // A plotter that missed a string of its set-up may still take the rest and the plot, so each string is sent, and
-    // a failure ends nothing.
+    // A plotter that missed a string of its set-up may still take the rest and the plot: a string that the port did
+    // not take is shown, and the sending goes on. A plotter that does not answer, and Cancel, end it.
     for (const std::string& text : sernak::plotterPreamble(link))
-        sernak::sendPlotterString(link, text);
+        if (!sernak::sendPlotterString(link, text))
+            if (const SpoolResult result = failure(dialog); result != SpoolResult::sendFailed)
+                return result;
     return sernak::sendToPlotter(link, file, showProgress) ? SpoolResult::sent : failure(dialog);
 }
 

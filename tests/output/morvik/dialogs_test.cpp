@@ -1,4 +1,5 @@
 // The dialogs of the output commands, as a user works them.
+#include "common/errors/errors.hpp"
 #include "output/morvik/ids.hpp"
 #include "output/morvik/morvik.hpp"
 #include "output/morvik/placement.hpp"
@@ -111,6 +112,64 @@ TEST_F(OutputDialogs, ACheckPlotBorrowsThePenPlotterAndCancelRestoresTheChoice)
         });
     });
     EXPECT_EQ(saved("Device"), "PenPlot");
+}
+
+TEST_F(OutputDialogs, SendingASpoolFileLeavesWhereThePlotsGo)
+{
+    struct Case {
+        const char* plotter;
+        const char* output; ///< Empty for none in the profile.
+        bool toPort;
+    };
+    for (const auto& [plotter, output, toPort] : {Case{"PhotoPlot", "", false}, Case{"PenPlot", "Port & File", true}}) {
+        putTorvaneProfileStringWithSection("Morvikess", "Device", plotter);
+        if (*output)
+            putTorvaneProfileStringWithSection(plotter, "Output", output);
+        for (const bool escape : {false, true}) {
+            expectDialog("MORVIK_OUTPUT_SPOOL", [=](DialogUser user) {
+                EXPECT_TRUE(user.enabled(launch::port));
+                escape ? user.escape() : user.cancel();
+            });
+            chooseCommand(ID_OUTPUT_SPOOL);
+        }
+        within(ID_ARTWORK, [=](DialogUser main) {
+            EXPECT_TRUE(main.enabled(launch::file)) << plotter;
+            EXPECT_EQ(main.enabled(launch::port), toPort) << plotter;
+        });
+    }
+}
+
+TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAgain)
+{
+    struct Case {
+        const char* device;
+        bool windowsNT;
+        std::string message; ///< Empty for none.
+    };
+    const std::string earlier = writeText("earlier.SPL", "U");
+    for (const auto& [device, windowsNT, message] :
+         {Case{"/dev/null", true, ""}, Case{"/nowhere", true, getErrorString(SystemError::fileNotFound)},
+          Case{"/nowhere", false, loadString(str::portFailed)}}) {
+        putTorvaneProfileStringWithSection("PortDevices", "COM1:", device);
+        putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);
+        putTorvaneProfileStringWithSection("PhotoPlot", "Output", "Port");
+        putTorvaneProfileStringWithSection("PhotoPlot", "Port", "COM1:");
+        putTorvaneProfileStringWithSection("Morvikess", "InputSpool", earlier);
+        expectDialog("MORVIK_MORVIK", [=](DialogUser user) {
+            expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser check) { check.ok(); });
+            if (!message.empty())
+                expectMessage(HasSubstr(message));
+            user.ok();
+        });
+        chooseCommand(ID_ARTWORK);
+        // What the plot's dialog keeps is saved again when it closes.
+        within(ID_ARTWORK, [](DialogUser) {});
+        expectDialog("MORVIK_OUTPUT_SPOOL", [&](DialogUser user) {
+            EXPECT_EQ(user.text(launch::spoolFile), earlier) << device;
+            user.cancel();
+        });
+        chooseCommand(ID_OUTPUT_SPOOL);
+    }
 }
 
 TEST_F(OutputDialogs, OptionsAreCheckedAndSavedEvenAfterCancel)

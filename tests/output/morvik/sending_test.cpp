@@ -139,13 +139,23 @@ TEST_F(Sending, AHoustonPlotterHearsTheStepOfItsPlotFileDirectlyAndThroughTheSpo
     }
 }
 
-TEST_F(Sending, TheSpoolerSendsThePlotThoughThePlotterMissedItsSetUp)
+TEST_F(Sending, TheSpoolerStopsAtTheFirstQuestionThatThePlotterLeavesUnanswered)
 {
     writeText("short.SPL", "U");
+    // Ready from the second question on, too late.
     listen("%", "", "\r");
-    EXPECT_EQ(runSpooler({pathOf("short"), "COM1:", "-HI", "-I5"}), SpoolResult::sent);
-    // The set-up got no answer, and the initialisation is sent all the same.
-    EXPECT_EQ(heard(), "%%H A EC5,\r\n%U");
+    expectMessage("Read Port Timeout");
+    EXPECT_EQ(runSpooler({pathOf("short"), "COM1:", "-HI", "-I5"}), SpoolResult::timedOut);
+    EXPECT_EQ(heard(), "%");
+}
+
+TEST_F(Sending, TheSpoolerShowsASetUpThatThePortDidNotTakeAndGoesOn)
+{
+    // A port that takes nothing: the initialisation fails, and so does the plot after it.
+    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", "/dev/full");
+    expectMessage("Write Port Error");
+    expectMessage("Write Port Error");
+    EXPECT_EQ(runSpooler({pathOf("my plots/a.SPL"), "LPT1:", "-HP"}), SpoolResult::sendFailed);
 }
 
 TEST_F(Sending, TheSpoolerSaysWhatWentWrong)
