@@ -107,6 +107,24 @@ TEST_F(Connecting, JoinsTwoPinsOfOneComponentAndShowsIt)
     expectCleanPicture();
 }
 
+TEST_F(Connecting, AFinishOnTheStartsOwnViaOrCopperIsRefused)
+{
+    // A copper is one node wherever on it an end is put, though neither end names a terminal yet.
+    board.via(at(3500, 1500));
+    board.copper(board.top, rectAround(at(2000, 3500), 300_thou));
+    ready();
+    const std::pair<DsPoint, DsPoint> ownNodes[] = {{at(3500, 1500), at(3500, 1500)}, {at(1900, 3500), at(2100, 3600)}};
+    for (const auto& [start, finish] : ownNodes) {
+        SCOPED_TRACE(testing::Message() << start.x << "," << start.y);
+        connect(start, finish);
+        EXPECT_EQ(prompt(), loadString(str::finishConnection));
+        chooseCommand(ID_POINTER);
+        EXPECT_EQ(countItems(ItemClass::Connection), 0);
+    }
+    EXPECT_EQ(countItems(ItemClass::CopperTerminal), 0);
+    EXPECT_FALSE(getDesignStatus().modified);
+}
+
 TEST_F(Connecting, ADoubleClickOnAPinDrawsOneConnectionOfTheDefaultWidth)
 {
     ready();
