@@ -130,6 +130,7 @@ Handle netOfPick(const ItemRef& pick)
 bool isSameNode(const NodeRef& a, const NodeRef& b)
 {
     // An end that names no item has yet to be made, a node of its own; on copper it joins the copper's node.
+    // A dangler that exists is the same node as itself, as a junction is: a connection to itself would join nothing.
     const bool exists = a.item != none || a.kind == ItemClass::CopperTerminal;
     return exists && nodeReached(a) == nodeReached(b);
 }
