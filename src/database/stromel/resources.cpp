@@ -45,7 +45,7 @@ const Contribution contribution{[] {
         {errorTextId(DatabaseError::TableFull), "There is no room for another entry. Delete one that is not used."},
         {errorTextId(DatabaseError::NoDefault),
          "No default code is set for this kind of item. Choose one in the Defaults dialog."},
-        {errorTextId(DatabaseError::BadNumber), "The value is not a number, or is too large."},
+        {errorTextId(DatabaseError::BadNumber), "The value is not a number."},
         {errorTextId(DatabaseError::BadAngle), "The value is not an angle. Enter a number of degrees."},
         {errorTextId(DatabaseError::BadShape), "The shape has too few points, or one of its arcs is incomplete."},
         {errorTextId(DatabaseError::BadPinNumbering),

@@ -109,6 +109,8 @@ TEST_F(Assignments, ARefusedValueSelectsItsFieldAndChangesNothing)
         {overview::pads, "ASSIGNS_PADASS_PCB", {{pad::innerSize, "60"}}, text(assigns::str::innerTooLarge)},
         {overview::pads, "ASSIGNS_PADASS_PCB", {{pad::orientation, "north"}}, text(assigns::str::badValue)},
         {overview::routes, "ASSIGNS_ROUASS_PCB", {{route::neckWidth, "8.1"}}, text(assigns::str::neckTooWide)},
+        {overview::routes, "ASSIGNS_ROUASS_PCB", {{editor::width, "846000"}}, "Enter a value from 0.0 to 1000.0."},
+        {overview::routes, "ASSIGNS_ROUASS_PCB", {{route::neckWidth, "-1e25"}}, "Enter a value from 0.0 to 1000.0."},
         {overview::texts, "ASSIGNS_TEXASS", {{lettering::lineWidth, "500.1"}}, "Enter a value from 0.0 to 500.0."},
         {overview::layerPairs, "ASSIGNS_LPCASS", {{layerpair::first, "0"}}, text(assigns::str::noSuchPhysicalLayer)},
         {overview::layerPairs, "ASSIGNS_LPCASS", {{layerpair::second, "1"}}, text(assigns::str::layersOutOfOrder)},

@@ -2,6 +2,7 @@
 #include "common/settings/settings.hpp"
 
 #include "common/settings/ids.hpp"
+#include "common/tollam/tollam.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "platform/palmor/palmor.hpp"
 #include "support/board/board.hpp"
@@ -147,6 +148,28 @@ TEST_F(Settings, ANamedGridBecomesTheWorkingOneAndUntouchedSizesStayExact)
     EXPECT_NE(findDesignUserGrid("THIRDS"), none);
     EXPECT_EQ(findDesignUserGrid("OLD"), none);
     EXPECT_THAT(eventsSeen, ElementsAre(EV_GRID_CHANGED, EV_REDRAW_REQUESTED));
+}
+
+TEST_F(Settings, AGridTooLargeForALengthIsRefusedWithItsRange)
+{
+    using namespace gridControl;
+    initTollam();
+    const Grid workingGrid = getDesignGrid(GridId::Working);
+    run(setupGrids, "SETTINGS_GRIDS", [](DialogUser user) {
+        for (const char* typed : {"845000", "846000", "1e12", "99999999999999999999", "-1e25"}) {
+            user.type(of(working, xStep), typed);
+            expectRefusal(user, of(working, xStep), "Enter a value from 0.1 to 422733.0.");
+        }
+        user.cancel();
+    });
+    putDesignTechnology({Units::Mm, 2});
+    run(setupGrids, "SETTINGS_GRIDS", [](DialogUser user) {
+        user.press(of(screen, byFraction));
+        user.type(of(screen, length), "21475");
+        expectRefusal(user, of(screen, length), "Enter a value from 0.01 to 10737.41.");
+        user.cancel();
+    });
+    EXPECT_EQ(getDesignGrid(GridId::Working), workingGrid);
 }
 
 TEST_F(Settings, ABoardGainsAPowerPlane)

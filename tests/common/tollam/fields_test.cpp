@@ -54,6 +54,92 @@ TEST_F(DialogTools, ARangeOffersOnlyValuesThatItTakes)
     });
 }
 
+TEST_F(DialogTools, ANumberTooLargeForALengthIsOutsideTheRangeOfEveryField)
+{
+    // 846000 thou and 21475 mm are the first whole numbers past the largest length (2147483647 units).
+    const struct {
+        Technology units;
+        const char* text;
+        Length minimum;
+        Length maximum;
+        std::string message;
+    } cases[] = {
+        {{Units::Thou, 1}, "845000", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {{Units::Thou, 1}, "846000", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {{Units::Thou, 1}, "1000000000000", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {{Units::Thou, 1}, "1e25", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {{Units::Thou, 1}, "99999999999999999999", 0, 1000_thou, "Enter a value from 0.0 to 1000.0."},
+        {{Units::Thou, 1}, "-846000", -5_thou, 5_thou, "Enter a value from -5.0 to 5.0."},
+        {{Units::Thou, 1}, "-1e25", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {{Units::Mm, 2}, "21474", 1, maxCoordinate, "Enter a value from 0.01 to 10737.41."},
+        {{Units::Mm, 2}, "21475", 1, maxCoordinate, "Enter a value from 0.01 to 10737.41."},
+        {{Units::Mm, 2}, "845000", 1, maxCoordinate, "Enter a value from 0.01 to 10737.41."},
+        {{Units::Mm, 2}, "1e25", 1, maxCoordinate, "Enter a value from 0.01 to 10737.41."},
+        {{Units::Mm, 2}, "-21475", -1_mm, 1_mm, "Enter a value from -1.00 to 1.00."},
+        {{Units::Inch, 3}, "8455", 0, unitsPerInch, "Enter a value from 0.000 to 1.000."},
+        {{Units::Inch, 3}, "-1e12", 0, unitsPerInch, "Enter a value from 0.000 to 1.000."},
+    };
+    inDialog([&](DialogUser user) {
+        for (const auto& [units, text, minimum, maximum, message] : cases) {
+            putDesignTechnology(units);
+            Length value = 7;
+            setText(user.dialog, field, text);
+            EXPECT_FALSE(getDlgCoordMinMax(user.dialog, field, value, minimum, maximum, FieldRule::quiet)) << text;
+            EXPECT_EQ(getLastErrorString(), message) << text;
+            EXPECT_EQ(value, 7) << text;
+        }
+        // The largest lengths inside the range are taken as before.
+        for (const auto& [units, text, expected] : {std::tuple{Technology{Units::Thou, 1}, "422733.0", 422733_thou},
+                                                    std::tuple{Technology{Units::Mm, 2}, "10737.41", 1073741000}}) {
+            putDesignTechnology(units);
+            Length value = 7;
+            setText(user.dialog, field, text);
+            EXPECT_TRUE(getDlgCoordMinMax(user.dialog, field, value, 1, maxCoordinate)) << text;
+            EXPECT_EQ(value, expected) << text;
+        }
+    });
+}
+
+TEST_F(DialogTools, FieldsWithoutARangeOfferWhatALengthOrAnAngleCanHold)
+{
+    inDialog([](DialogUser user) {
+        Length length = 7;
+        Angle angle = 7;
+        const auto refusal = [&] { return std::pair{getLastError(), getLastErrorString()}; };
+        const std::pair<ErrorCode, std::string> lengths{DialogError::coordOutOfRange,
+                                                        "Enter a value from -845466.0 to 845466.0."};
+        setText(user.dialog, field, "1e25");
+        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative));
+        EXPECT_EQ(refusal(), lengths);
+        setText(user.dialog, field, "-99999999999999999999");
+        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative));
+        EXPECT_EQ(refusal(), lengths);
+        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet));
+        EXPECT_EQ(getLastError(), DialogError::negativeValue);
+        setText(user.dialog, field, "846000");
+        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet));
+        EXPECT_EQ(refusal(), std::pair(ErrorCode{DialogError::coordOutOfRange},
+                                       std::string{"Enter a value from 0.0 to 845466.0."}));
+        setText(user.dialog, field, "845466");
+        EXPECT_TRUE(getDlgCoord(user.dialog, field, length));
+        EXPECT_EQ(length, 845466_thou);
+
+        // 2147483646 units are 21474.83646 mm: the top that is shown must be one that is taken.
+        putDesignTechnology({Units::Mm, 2});
+        setText(user.dialog, field, "-21475");
+        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative));
+        EXPECT_EQ(getLastErrorString(), "Enter a value from -21474.83 to 21474.83.");
+
+        setText(user.dialog, field, "1e7");
+        EXPECT_FALSE(getDlgAngleMinMax(user.dialog, field, angle, 1, fullTurn - 1, FieldRule::quiet));
+        EXPECT_EQ(getLastErrorString(), "Enter a value from 0.1 to 359.9.");
+        setText(user.dialog, field, "-1e25");
+        EXPECT_FALSE(getDlgAngle(user.dialog, field, angle, FieldRule::quiet | FieldRule::allowNegative));
+        EXPECT_EQ(getLastErrorString(), "Enter a value from -99999.9 to 99999.9.");
+        EXPECT_EQ(std::pair(length, angle), std::pair(845466_thou, 7));
+    });
+}
+
 TEST_F(DialogTools, NumbersFollowTheirRules)
 {
     const struct {

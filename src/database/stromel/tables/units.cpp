@@ -32,13 +32,16 @@ std::string decimalString(double value, int decimals)
     return text;
 }
 
-/// A number times a scale, when that is no further from 0 than the limit.
+/// A number times a scale, when that is no further from 0 than the limit. A text that is no number sets `error`.
 std::optional<std::int32_t> parseScaled(std::string_view text, double scale, double limit, ErrorCode error)
 {
     const auto value = parseReal(text);
-    if (value && std::abs(*value * scale) <= limit)
+    if (!value)
+        setLastError(error);
+    else if (std::abs(*value * scale) > limit)
+        setLastError(DatabaseError::BadValue);
+    else
         return roundedAway(*value * scale);
-    setLastError(error);
     return {};
 }
 
@@ -91,8 +94,7 @@ std::optional<Length> userUnitStringToDsu(std::string_view text)
 
 std::optional<Length> unitStringToDsu(std::string_view text, Units units)
 {
-    // The most negative length would be `noValue`.
-    return parseScaled(text, sizeOf(units), largestLength - 1, DatabaseError::BadNumber);
+    return parseScaled(text, sizeOf(units), farthestTypedLength, DatabaseError::BadNumber);
 }
 
 std::string angleToAngleString(Angle angle)
@@ -102,8 +104,7 @@ std::string angleToAngleString(Angle angle)
 
 std::optional<Angle> angleStringToAngle(std::string_view text)
 {
-    constexpr Angle largestInEightCharacters = 999999;
-    return parseScaled(text, tenthsPerDegree, largestInEightCharacters, DatabaseError::BadAngle);
+    return parseScaled(text, tenthsPerDegree, farthestTypedAngle, DatabaseError::BadAngle);
 }
 
 double dsAngleToRadians(Angle angle)
