@@ -18,7 +18,7 @@ struct Extents {
 /// At the scale that each window's picture was last framed at.
 std::map<Window, Extents> framings;
 
-/// At a scale, whatever the window's size; true to the scale within a sixteen-millionth.
+/// At a scale, whatever the window's size; true to the scale within a few millionths.
 Extents extentsAt(double scale)
 {
     constexpr int fine = 1 << 24;
