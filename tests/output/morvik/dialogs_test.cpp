@@ -3,6 +3,7 @@
 #include "output/morvik/ids.hpp"
 #include "output/morvik/morvik.hpp"
 #include "output/morvik/placement.hpp"
+#include "platform/drevak/drevak.hpp"
 #include "platform/hovrel/commands.hpp"
 #include "platform/palmor/palmor.hpp"
 #include "support/program/program.hpp"
@@ -166,6 +167,34 @@ TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAga
         within(ID_ARTWORK, [](DialogUser) {});
         expectDialog("MORVIK_OUTPUT_SPOOL", [&](DialogUser user) {
             EXPECT_EQ(user.text(launch::spoolFile), earlier) << device;
+            user.cancel();
+        });
+        chooseCommand(ID_OUTPUT_SPOOL);
+    }
+}
+
+TEST_F(OutputDialogs, APlotForThePortAndAFileSaysWhenTheSendFailedAndOffersTheFile)
+{
+    putTorvaneProfileStringWithSection("PortDevices", "COM1:", "/nowhere");
+    putTorvaneProfileStringWithSection("PhotoPlot", "Output", "Port & File");
+    putTorvaneProfileStringWithSection("PhotoPlot", "Port", "COM1:");
+    putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("earlier.SPL", "U"));
+    const std::string film = pathOf("film.SPL");
+    for (const bool windowsNT : {true, false}) {
+        putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);
+        deleteFile(film);
+        expectDialog("MORVIK_MORVIK", [=](DialogUser user) {
+            expectFileDialog({film});
+            expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser check) { check.ok(); });
+            expectMessage(
+                HasSubstr(windowsNT ? getErrorString(SystemError::fileNotFound) : loadString(str::portFailed)));
+            user.ok();
+        });
+        chooseCommand(ID_ARTWORK);
+        EXPECT_THAT(readText(film), HasSubstr("M02*")) << windowsNT;
+        within(ID_ARTWORK, [](DialogUser) {});
+        expectDialog("MORVIK_OUTPUT_SPOOL", [&](DialogUser user) {
+            EXPECT_EQ(user.text(launch::spoolFile), film) << windowsNT;
             user.cancel();
         });
         chooseCommand(ID_OUTPUT_SPOOL);
