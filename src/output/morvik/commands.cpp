@@ -96,7 +96,7 @@ bool morvikOutputSpool(EventRecord& event)
     ReportOptions unused;
     const bool confirmed = runMainDialog(event.window, *selections, unused);
     saveSettings(*selections);
-    if (confirmed && !sendSpoolFile(event.window, *selections))
+    if (confirmed && !sendSpoolFile(event.window, *selections, selections->spoolFile))
         reportLastError();
     return true;
 }

@@ -46,7 +46,8 @@ bool checkTrueSize(Window owner);
 // The run
 
 void runChain(Window owner, PPselections& selections, const ReportOptions* report);
-bool sendSpoolFile(Window owner, PPselections& selections);
+/// Sends a file to the port of the selections' plotter.
+bool sendSpoolFile(Window owner, PPselections& selections, const std::string& path);
 
 // Dialogs
 

@@ -71,11 +71,10 @@ bool produce(Window owner, PPselections& run)
         return false;
     if (!hasFlag(run.output, OutputTo::port))
         return true;
-    // A temporary file is gone after the run, and is no file to offer for sending again.
-    const std::string offered = hasFlag(run.output, OutputTo::file) ? output : run.spoolFile;
-    const Finally keep{[&] { run.spoolFile = offered; }};
-    run.spoolFile = output;
-    return sendSpoolFile(owner, run);
+    // A temporary output is gone after the run: only a file that stays is offered for sending again.
+    if (hasFlag(run.output, OutputTo::file))
+        run.spoolFile = output;
+    return sendSpoolFile(owner, run, output);
 }
 
 } // namespace

@@ -85,12 +85,12 @@ void sendThroughSpooler(Window owner, const std::string& path, const sernak::Plo
 
 } // namespace
 
-bool sendSpoolFile(Window owner, PPselections& selections)
+bool sendSpoolFile(Window owner, PPselections& selections, const std::string& path)
 {
     sernak::PlotterLink link = linkFor(selections);
     if (isWindowsNT())
-        return sendDirectly(selections.spoolFile, link);
-    sendThroughSpooler(owner, selections.spoolFile, link);
+        return sendDirectly(path, link);
+    sendThroughSpooler(owner, path, link);
     return true;
 }
 

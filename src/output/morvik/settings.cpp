@@ -56,11 +56,23 @@ struct Keys {
     }
 };
 
+/// What a kind of run fixes for itself: a spool file always goes to the port, and a drill tape is made at 1:1. A fixed
+/// setting is the run's own, as is a device that only stands in for the chosen one: it is neither taken from the
+/// profile nor saved there, and the user's choice stays as it was.
+struct Fixed {
+    bool output = false;
+    bool scale = false;
+};
+
+Fixed fixedBy(RunType runType)
+{
+    return {.output = runType == RunType::OutputSpool, .scale = runType == RunType::NcDrill};
+}
+
 void carryPlotter(const Keys& keys, Plotter& plotter, RunType runType)
 {
     keys.text("Port", plotter.port);
-    // A spool file always goes to the port: that is the run's own way, and says nothing of where the plots go.
-    if (runType == RunType::OutputSpool)
+    if (fixedBy(runType).output)
         return;
     const std::string output = keys.exchange("Output", plotter.output == OutputTo::port          ? "Port"
                                                        : plotter.output == OutputTo::portAndFile ? "Port & File"
@@ -130,13 +142,17 @@ void carryPlacement(const Keys& keys, PPselections& run)
         return std::clamp(value, -maxCoordinate, maxCoordinate);
     };
     run.origin = {half(0), half(1)};
-    keys.flag("AutoScale", run.autoScale, false);
     keys.flag("AutoPosition", run.autoPosition, false);
-    const auto scale = decomposeScaleString(keys.exchange("Scale", composeScaleString({run.scale.mul, run.scale.div})));
-    const bool tape = run.runType == RunType::NcDrill;
-    const bool usable = !tape && scale && scale->numerator > 0 && scale->denominator > 0;
-    run.scale = usable ? Ratio{scale->numerator, scale->denominator} : Ratio{};
-    run.autoScale = run.autoScale && !tape;
+    if (fixedBy(run.runType).scale) {
+        run.autoScale = false;
+        run.scale = {};
+    } else {
+        keys.flag("AutoScale", run.autoScale, false);
+        const auto scale =
+            decomposeScaleString(keys.exchange("Scale", composeScaleString({run.scale.mul, run.scale.div})));
+        const bool usable = scale && scale->numerator > 0 && scale->denominator > 0;
+        run.scale = usable ? Ratio{scale->numerator, scale->denominator} : Ratio{};
+    }
     keys.number("Rotation", run.rotation, 0, fullTurn);
     keys.flag("Mirrored", run.mirrored, false);
 }
@@ -239,7 +255,7 @@ void loadDevice(PPselections& selections, Device device)
         readdescfile(selections);
     if (device != Device::Printer && device != Device::Dxf)
         selections.pagesAcross = selections.pagesDown = 1;
-    if (Plotter* plotter = plotterOf(selections); plotter && selections.runType == RunType::OutputSpool)
+    if (Plotter* plotter = plotterOf(selections); plotter && fixedBy(selections.runType).output)
         plotter->output = OutputTo::port;
     takeOverDevice(selections);
 }

@@ -3,6 +3,7 @@
 #include "output/morvik/ids.hpp"
 #include "output/morvik/morvik.hpp"
 #include "output/morvik/placement.hpp"
+#include "platform/drevak/drevak.hpp"
 #include "platform/hovrel/commands.hpp"
 #include "platform/palmor/palmor.hpp"
 #include "support/program/program.hpp"
@@ -139,6 +140,47 @@ TEST_F(OutputDialogs, SendingASpoolFileLeavesWhereThePlotsGo)
     }
 }
 
+TEST_F(OutputDialogs, CancellingEveryRunLeavesTheSettingsAsTheyWere)
+{
+    constexpr std::string_view sections[] = {"Morvikess", "Windows", "PenPlot", "PhotoPlot", "NCdrill", "DXF"};
+    const auto settings = [&] {
+        std::map<std::pair<std::string, std::string>, std::string> values;
+        for (const std::string_view section : sections)
+            for (const ProfileEntry& entry : getTorvaneProfileSection(section))
+                values[{std::string{section}, entry.key}] = entry.value;
+        return values;
+    };
+    constexpr EventId commands[] = {ID_ARTWORK, ID_CHECK_PLOT, ID_DRILL_DRAWING, ID_NC_DRILL, ID_OUTPUT_SPOOL};
+    const auto cancelEach = [&](bool escape) {
+        for (const EventId command : commands) {
+            expectDialog(command == ID_OUTPUT_SPOOL ? "MORVIK_OUTPUT_SPOOL" : "MORVIK_MORVIK",
+                         [=](DialogUser user) { escape ? user.escape() : user.cancel(); });
+            chooseCommand(command);
+        }
+    };
+    for (const char* device : {"Windows", "PenPlot", "PhotoPlot", "DXF"}) {
+        putTorvaneProfileStringWithSection("Morvikess", "Device", device);
+        // Once every run has written its keys, some are given choices that no run makes for itself: a scale for the
+        // plots, an output of each plotter's own.
+        cancelEach(false);
+        putTorvaneProfileStringWithSection("Morvikess", "Scale", "2:1");
+        putTorvaneProfileIntWithSection("Morvikess", "AutoScale", 1);
+        putTorvaneProfileIntWithSection("Morvikess", "Rotation", 900);
+        putTorvaneProfileStringWithSection("PenPlot", "Output", "Port & File");
+        putTorvaneProfileStringWithSection("PenPlot", "Port", "COM2:");
+        putTorvaneProfileStringWithSection("PhotoPlot", "Output", "File");
+        putTorvaneProfileStringWithSection("PhotoPlot", "Port", "LPT1:");
+        putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("earlier.SPL", "U"));
+        const auto before = settings();
+        for (const bool escape : {false, true}) {
+            cancelEach(escape);
+            for (const auto& [key, value] : settings())
+                EXPECT_EQ(value, before.contains(key) ? before.at(key) : "(none)")
+                    << device << (escape ? " escaped: " : " cancelled: ") << key.first << " " << key.second;
+        }
+    }
+}
+
 TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAgain)
 {
     struct Case {
@@ -166,6 +208,34 @@ TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAga
         within(ID_ARTWORK, [](DialogUser) {});
         expectDialog("MORVIK_OUTPUT_SPOOL", [&](DialogUser user) {
             EXPECT_EQ(user.text(launch::spoolFile), earlier) << device;
+            user.cancel();
+        });
+        chooseCommand(ID_OUTPUT_SPOOL);
+    }
+}
+
+TEST_F(OutputDialogs, APlotForThePortAndAFileSaysWhenTheSendFailedAndOffersTheFile)
+{
+    putTorvaneProfileStringWithSection("PortDevices", "COM1:", "/nowhere");
+    putTorvaneProfileStringWithSection("PhotoPlot", "Output", "Port & File");
+    putTorvaneProfileStringWithSection("PhotoPlot", "Port", "COM1:");
+    putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("earlier.SPL", "U"));
+    const std::string film = pathOf("film.SPL");
+    for (const bool windowsNT : {true, false}) {
+        putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);
+        deleteFile(film);
+        expectDialog("MORVIK_MORVIK", [=](DialogUser user) {
+            expectFileDialog({film});
+            expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser check) { check.ok(); });
+            expectMessage(
+                HasSubstr(windowsNT ? getErrorString(SystemError::fileNotFound) : loadString(str::portFailed)));
+            user.ok();
+        });
+        chooseCommand(ID_ARTWORK);
+        EXPECT_THAT(readText(film), HasSubstr("M02*")) << windowsNT;
+        within(ID_ARTWORK, [](DialogUser) {});
+        expectDialog("MORVIK_OUTPUT_SPOOL", [&](DialogUser user) {
+            EXPECT_EQ(user.text(launch::spoolFile), film) << windowsNT;
             user.cancel();
         });
         chooseCommand(ID_OUTPUT_SPOOL);
