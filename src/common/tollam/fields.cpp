@@ -10,6 +10,7 @@
 #include "platform/mollet/mollet.hpp"
 
 #include <cstdlib>
+#include <limits>
 
 namespace torvane::inline tollam {
 namespace {
@@ -41,12 +42,10 @@ struct Quantity {
     std::optional<int> (*parse)(std::string_view);
     std::string (*format)(int);
     ErrorCode outOfRange;
-    int farthest; ///< From 0, the furthest value that a text can give.
 };
 
-constexpr Quantity coordinates{userUnitStringToDsu, dsuToUserUnitString, DialogError::coordOutOfRange,
-                               farthestTypedLength};
-constexpr Quantity angles{angleStringToAngle, angleToAngleString, DialogError::angleOutOfRange, farthestTypedAngle};
+constexpr Quantity coordinates{userUnitStringToDsu, dsuToUserUnitString, DialogError::coordOutOfRange};
+constexpr Quantity angles{angleStringToAngle, angleToAngleString, DialogError::angleOutOfRange};
 
 /// A limit as the user may type it. Where the shown precision rounds the limit outside the range, the nearest value
 /// inside whose text the field accepts is shown instead, so that the message never offers what it refuses.
@@ -60,9 +59,6 @@ std::string limitText(const Quantity& quantity, Limits limits, bool lowest)
     const std::int64_t limit = lowest ? limits.minimum : limits.maximum;
     std::int64_t outside = limit;
     std::int64_t inside = lowest ? limits.maximum : limits.minimum;
-    // The other limit may round outward as well, as those of all that a text can give do.
-    if (!notBeyondLimit(inside))
-        inside = (std::int64_t{limits.minimum} + limits.maximum) / 2;
     if (notBeyondLimit(limit) || !notBeyondLimit(inside))
         return quantity.format(static_cast<int>(limit));
     // Going inward from the limit, the texts first lie beyond it and then not: halving finds the turn.
@@ -78,14 +74,9 @@ std::string limitText(const Quantity& quantity, Limits limits, bool lowest)
 std::string errorText(ErrorCode code)
 {
     for (const Quantity& quantity : {coordinates, angles})
-        if (code == quantity.outOfRange) {
-            // Reading the limits back may fail, which must not change the error that is being worded.
-            const SavedError reason = saveLastError();
-            std::string text = formatString(str::outOfRange, limitText(quantity, brokenLimits, true),
-                                            limitText(quantity, brokenLimits, false));
-            restoreLastError(reason);
-            return text;
-        }
+        if (code == quantity.outOfRange)
+            return formatString(str::outOfRange, limitText(quantity, brokenLimits, true),
+                                limitText(quantity, brokenLimits, false));
     return scanErrorTable(errorTable, code);
 }
 
@@ -97,19 +88,20 @@ bool readField(Dialog dialog, ControlId field, int length, Flags rules, Callback
     return !hasFlag(rules, FieldRule::quiet) && refuseField(dialog, field);
 }
 
-/// A number too far from 0 to be converted is taken as one past the furthest, on its side, and so lies outside every
-/// range.
-std::optional<std::int64_t> typedValue(std::string_view text, const Quantity& quantity)
+/// A text's value for a field with a range, in which a number too far from 0 for any value lies beyond every limit on
+/// its side.
+std::optional<std::int64_t> rangedValue(std::string_view text, const Quantity& quantity)
 {
     if (const auto value = quantity.parse(text))
         return *value;
     if (getLastError() != DatabaseError::BadValue)
         return std::nullopt;
-    const std::int64_t beyond = std::int64_t{quantity.farthest} + 1;
-    return parseReal(text).value_or(0) < 0 ? -beyond : beyond;
+    using Farthest = std::numeric_limits<std::int64_t>;
+    return parseReal(text).value_or(0) < 0 ? Farthest::min() : Farthest::max();
 }
 
-bool takeQuantity(std::string_view text, const Quantity& quantity, Flags rules, Limits limits, int& value)
+bool takeQuantity(std::string_view text, const Quantity& quantity, Flags rules, std::optional<Limits> limits,
+                  int& value)
 {
     if (text.empty()) {
         if (!hasFlag(rules, FieldRule::allowEmpty))
@@ -117,26 +109,23 @@ bool takeQuantity(std::string_view text, const Quantity& quantity, Flags rules, 
         value = noValue;
         return true;
     }
-    const auto typed = typedValue(text, quantity);
-    if (!typed)
+    const auto parsed = limits ? rangedValue(text, quantity) : std::optional<std::int64_t>{quantity.parse(text)};
+    if (!parsed)
         return fail(DialogError::badValue);
-    if (*typed < 0 && !hasFlag(rules, FieldRule::allowNegative))
+    if (*parsed < 0 && !hasFlag(rules, FieldRule::allowNegative))
         return fail(DialogError::negativeValue);
-    if (*typed < limits.minimum || *typed > limits.maximum) {
-        brokenLimits = limits;
+    if (limits && (*parsed < limits->minimum || *parsed > limits->maximum)) {
+        brokenLimits = *limits;
         return fail(quantity.outOfRange);
     }
-    value = static_cast<int>(*typed);
+    value = static_cast<int>(*parsed);
     return true;
 }
 
-/// A field without limits of its own takes all that a text can give, and a number beyond that is told so rather than
-/// called no number.
 bool readQuantity(Dialog dialog, ControlId field, const Quantity& quantity, Flags rules, int& value)
 {
-    const Limits limits{hasFlag(rules, FieldRule::allowNegative) ? -quantity.farthest : 0, quantity.farthest};
     return readField(dialog, field, numberLength, rules,
-                     [&](std::string_view text) { return takeQuantity(text, quantity, rules, limits, value); });
+                     [&](std::string_view text) { return takeQuantity(text, quantity, rules, std::nullopt, value); });
 }
 
 bool readWithin(Dialog dialog, ControlId field, const Quantity& quantity, Limits limits, Flags rules, int& value)

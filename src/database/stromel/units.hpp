@@ -4,7 +4,6 @@
 
 #include "database/stromel/numbers.hpp"
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,12 +50,8 @@ std::string dsuToUserUnitStringSigFig(Length length);
 std::string dsuToUserDimensionString(Length length);
 std::string dsuToUnitString(double length, Units units, int decimals);
 std::string areaToUnitString(double area, Units units, int decimals);
-/// How far from 0 a length and an angle read from text may lie; a number further sets `DatabaseError::BadValue`. The
-/// most negative length would be `noValue`; an angle is shown in eight characters.
-inline constexpr Length farthestTypedLength = std::numeric_limits<Length>::max() - 1;
-inline constexpr Angle farthestTypedAngle = 999999;
-
-/// Rounds to the nearest design unit.
+/// Rounds to the nearest design unit. A text that is no number sets `DatabaseError::BadNumber`, a number that no length
+/// can hold `DatabaseError::BadValue`.
 std::optional<Length> userUnitStringToDsu(std::string_view text);
 std::optional<Length> unitStringToDsu(std::string_view text, Units units);
 

@@ -56,7 +56,7 @@ TEST_F(DialogTools, ARangeOffersOnlyValuesThatItTakes)
 
 TEST_F(DialogTools, ANumberTooLargeForALengthIsOutsideTheRangeOfEveryField)
 {
-    // 846000 thou and 21475 mm are the first whole numbers past the largest length (2147483647 units).
+    // 845467 thou and 21475 mm are the first whole numbers past the largest length (2147483647 units).
     const struct {
         Technology units;
         const char* text;
@@ -65,6 +65,7 @@ TEST_F(DialogTools, ANumberTooLargeForALengthIsOutsideTheRangeOfEveryField)
         std::string message;
     } cases[] = {
         {{Units::Thou, 1}, "845000", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
+        {{Units::Thou, 1}, "845467", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
         {{Units::Thou, 1}, "846000", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
         {{Units::Thou, 1}, "1000000000000", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
         {{Units::Thou, 1}, "1e25", 1, maxCoordinate, "Enter a value from 0.1 to 422733.0."},
@@ -100,43 +101,25 @@ TEST_F(DialogTools, ANumberTooLargeForALengthIsOutsideTheRangeOfEveryField)
     });
 }
 
-TEST_F(DialogTools, FieldsWithoutARangeOfferWhatALengthOrAnAngleCanHold)
+TEST_F(DialogTools, AFieldWithoutARangeCallsANumberNoValueCanHoldNoValue)
 {
     inDialog([](DialogUser user) {
         Length length = 7;
         Angle angle = 7;
-        const auto refusal = [&] { return std::pair{getLastError(), getLastErrorString()}; };
-        const std::pair<ErrorCode, std::string> lengths{DialogError::coordOutOfRange,
-                                                        "Enter a value from -845466.0 to 845466.0."};
-        setText(user.dialog, field, "1e25");
-        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative));
-        EXPECT_EQ(refusal(), lengths);
-        setText(user.dialog, field, "-99999999999999999999");
-        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative));
-        EXPECT_EQ(refusal(), lengths);
-        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet));
-        EXPECT_EQ(getLastError(), DialogError::negativeValue);
-        setText(user.dialog, field, "846000");
-        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet));
-        EXPECT_EQ(refusal(), std::pair(ErrorCode{DialogError::coordOutOfRange},
-                                       std::string{"Enter a value from 0.0 to 845466.0."}));
-        setText(user.dialog, field, "845466");
-        EXPECT_TRUE(getDlgCoord(user.dialog, field, length));
-        EXPECT_EQ(length, 845466_thou);
-
-        // 2147483646 units are 21474.83646 mm: the top that is shown must be one that is taken.
-        putDesignTechnology({Units::Mm, 2});
-        setText(user.dialog, field, "-21475");
-        EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative));
-        EXPECT_EQ(getLastErrorString(), "Enter a value from -21474.83 to 21474.83.");
-
-        setText(user.dialog, field, "1e7");
-        EXPECT_FALSE(getDlgAngleMinMax(user.dialog, field, angle, 1, fullTurn - 1, FieldRule::quiet));
-        EXPECT_EQ(getLastErrorString(), "Enter a value from 0.1 to 359.9.");
-        setText(user.dialog, field, "-1e25");
-        EXPECT_FALSE(getDlgAngle(user.dialog, field, angle, FieldRule::quiet | FieldRule::allowNegative));
-        EXPECT_EQ(getLastErrorString(), "Enter a value from -99999.9 to 99999.9.");
-        EXPECT_EQ(std::pair(length, angle), std::pair(845466_thou, 7));
+        // 845466 thou are the largest whole number of thou that a length holds.
+        for (const char* text : {"845467", "1e25", "-99999999999999999999"}) {
+            setText(user.dialog, field, text);
+            EXPECT_FALSE(getDlgCoord(user.dialog, field, length, FieldRule::quiet | FieldRule::allowNegative)) << text;
+            EXPECT_EQ(getLastError(), DialogError::badValue) << text;
+        }
+        setText(user.dialog, field, "-845466");
+        EXPECT_TRUE(getDlgCoord(user.dialog, field, length, FieldRule::allowNegative));
+        EXPECT_EQ(length, -845466_thou);
+        // An orientation shows the angle reader's own refusal.
+        setText(user.dialog, field, "99999999");
+        EXPECT_FALSE(getDlgOrient(user.dialog, field, angle, FieldRule::quiet));
+        EXPECT_EQ(getLastError(), DatabaseError::BadAngle);
+        EXPECT_EQ(angle, 7);
     });
 }
 

@@ -214,12 +214,12 @@ TEST_F(Tables, NumbersAreWrittenBareAndReadBack)
     EXPECT_EQ(unitStringToDsu(" -6.5024 ", Units::Mm), -256_thou);
     for (const char* bad : {"", "1,5", "12 mm", "nan", "21474.83647", "-21474.83647"})
         EXPECT_EQ(unitStringToDsu(bad, Units::Mm), std::nullopt) << bad;
-    // A number too far from 0 is told from no number at all.
+    // A length too far from 0 is told from no number at all; an angle is told from no angle only.
     const std::pair<std::optional<int> (*)(), ErrorCode> refusals[] = {
         {[] { return unitStringToDsu("21474.83647", Units::Mm); }, DatabaseError::BadValue},
         {[] { return unitStringToDsu("-1e25", Units::Thou); }, DatabaseError::BadValue},
         {[] { return unitStringToDsu("12 mm", Units::Mm); }, DatabaseError::BadNumber},
-        {[] { return angleStringToAngle("100000"); }, DatabaseError::BadValue},
+        {[] { return angleStringToAngle("100000"); }, DatabaseError::BadAngle},
         {[] { return angleStringToAngle("north"); }, DatabaseError::BadAngle},
     };
     for (const auto& [parse, error] : refusals) {
@@ -227,7 +227,7 @@ TEST_F(Tables, NumbersAreWrittenBareAndReadBack)
         EXPECT_EQ(parse(), std::nullopt);
         EXPECT_EQ(getLastError(), error);
     }
-    EXPECT_EQ(angleStringToAngle("-99999.9"), -farthestTypedAngle);
+    EXPECT_EQ(angleStringToAngle("-99999.9"), -999999);
     EXPECT_EQ(dsuToUnitString(-1, Units::Mm, 2), "0.00");
     EXPECT_EQ(areaToUnitString(6.0 * 100_mm * 100_mm, Units::Cm, 1), "600.0");
 

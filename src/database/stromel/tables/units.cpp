@@ -32,16 +32,15 @@ std::string decimalString(double value, int decimals)
     return text;
 }
 
-/// A number times a scale, when that is no further from 0 than the limit. A text that is no number sets `error`.
-std::optional<std::int32_t> parseScaled(std::string_view text, double scale, double limit, ErrorCode error)
+/// A number times a scale, when that is no further from 0 than the limit. A text that is no number sets `notNumber`,
+/// a number further from 0 `tooFar`.
+std::optional<std::int32_t> parseScaled(std::string_view text, double scale, double limit, ErrorCode notNumber,
+                                        ErrorCode tooFar)
 {
     const auto value = parseReal(text);
-    if (!value)
-        setLastError(error);
-    else if (std::abs(*value * scale) > limit)
-        setLastError(DatabaseError::BadValue);
-    else
+    if (value && std::abs(*value * scale) <= limit)
         return roundedAway(*value * scale);
+    setLastError(value ? tooFar : notNumber);
     return {};
 }
 
@@ -94,7 +93,8 @@ std::optional<Length> userUnitStringToDsu(std::string_view text)
 
 std::optional<Length> unitStringToDsu(std::string_view text, Units units)
 {
-    return parseScaled(text, sizeOf(units), farthestTypedLength, DatabaseError::BadNumber);
+    // The most negative length would be `noValue`.
+    return parseScaled(text, sizeOf(units), largestLength - 1, DatabaseError::BadNumber, DatabaseError::BadValue);
 }
 
 std::string angleToAngleString(Angle angle)
@@ -104,7 +104,9 @@ std::string angleToAngleString(Angle angle)
 
 std::optional<Angle> angleStringToAngle(std::string_view text)
 {
-    return parseScaled(text, tenthsPerDegree, farthestTypedAngle, DatabaseError::BadAngle);
+    constexpr Angle largestInEightCharacters = 999999;
+    return parseScaled(text, tenthsPerDegree, largestInEightCharacters, DatabaseError::BadAngle,
+                       DatabaseError::BadAngle);
 }
 
 double dsAngleToRadians(Angle angle)
