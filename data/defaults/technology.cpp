@@ -41,7 +41,7 @@ constexpr std::pair<std::string_view, PadCode> pads[] = {
     {"Round 100/52", {.width = 100_thou, .shape = PadShape::Round,  .drill = 52_thou}},
     {"Round 40",     {.width = 40_thou,  .shape = PadShape::Round}},
     {"Square 50",    {.width = 50_thou,  .shape = PadShape::Square}},
-    {"Oblong 24x60", {.width = 24_thou,  .shape = PadShape::Rectangle, .firstLength = 18_thou, .secondLength = 18_thou}},
+    {"Oblong 24x60", {.width = 24_thou,  .shape = PadShape::Finger, .firstLength = 18_thou, .secondLength = 18_thou}},
 };
 
 constexpr std::pair<std::string_view, PadCode> vias[] = {

@@ -244,6 +244,8 @@ constexpr Row rows[] = {
 
 void start()
 {
+    // The tool has no button of its own: the button of the tool that it ends comes up.
+    sendEvent(EV_TOOL_RELEASED);
     setHelpContext(HelpTopic::tool);
     tool.layer = getDefaultLayer(ItemClass::CopperShape);
     tool.code = getDefaultCode(ItemClass::CopperShape);

@@ -23,15 +23,47 @@ void saveLines(Dialog dialog, std::span<const std::string> lines)
         reportLastError();
 }
 
-} // namespace
+std::size_t countCharacters(std::string_view text)
+{
+    constexpr unsigned char continuationMask = 0xC0;
+    constexpr unsigned char continuation = 0x80;
+    return std::ranges::count_if(text, [](char byte) { return (byte & continuationMask) != continuation; });
+}
 
-bool browseErrors(Window owner, std::string_view caption, std::span<const std::string> lines)
+/// A message broken between words into rows that fit the list's width; the rows after its first are indented. A word
+/// too long for any row is not moved to a row of its own, where it would not fit either.
+std::vector<std::string> rowsOf(std::string_view message)
+{
+    constexpr std::string_view indent = "  ";
+    constexpr auto lineLength = std::size_t{browser::lineLength};
+    std::vector<std::string> rows{std::string{}};
+    std::size_t length = 0;
+    for (std::size_t start = 0; start < message.size();) {
+        const std::size_t end = std::min(message.find(' ', start), message.size());
+        const std::string_view word = message.substr(start, end - start);
+        const std::size_t wordLength = countCharacters(word);
+        if (start > 0 && length + 1 + wordLength > lineLength && indent.size() + wordLength <= lineLength) {
+            rows.emplace_back(indent);
+            length = indent.size();
+        } else if (start > 0) {
+            rows.back() += ' ';
+            ++length;
+        }
+        rows.back() += word;
+        length += wordLength;
+        start = end + 1;
+    }
+    return rows;
+}
+
+bool browse(Window owner, std::string_view caption, std::span<const std::string> rows,
+            std::span<const std::string> lines)
 {
     const auto fill = [&](Dialog dialog) {
         setCaption(dialog, caption);
         enableControl(dialog, browser::save, askSaveName != nullptr);
-        for (const std::string& line : lines)
-            addRow(dialog, browser::lines, line);
+        for (const std::string& row : rows)
+            addRow(dialog, browser::lines, row);
     };
     const auto result = runDialog("ERROR_LIST", owner,
                                   {.opened = fill,
@@ -41,6 +73,16 @@ bool browseErrors(Window owner, std::string_view caption, std::span<const std::s
     if (!result)
         reportLastError();
     return result == 1;
+}
+
+} // namespace
+
+bool browseErrors(Window owner, std::string_view caption, std::span<const std::string> lines)
+{
+    std::vector<std::string> rows;
+    for (const std::string& line : lines)
+        std::ranges::move(rowsOf(line), std::back_inserter(rows));
+    return browse(owner, caption, rows, lines);
 }
 
 bool browseFile(Window owner, std::string_view caption, const std::string& path)
@@ -55,7 +97,7 @@ bool browseFile(Window owner, std::string_view caption, const std::string& path)
         lines.push_back(line);
     if (getLastError() != SystemError::endOfFile)
         reportLastError();
-    browseErrors(owner, caption, lines);
+    browse(owner, caption, lines, lines);
     return true;
 }
 

@@ -12,9 +12,9 @@ const Contribution contribution{[] {
         {browserText::reportFiles, "Report files (*.rep)"},
         {browserText::saveTitle, "Save Report"},
     });
-    dialog(
-        "ERROR_LIST", "Messages",
-        column(list(browser::lines, 84, 28).with(Style::fixedPitch), buttons(ok(), button(browser::save, "&Save..."))));
+    dialog("ERROR_LIST", "Messages",
+           column(list(browser::lines, browser::lineLength, 28).with(Style::fixedPitch),
+                  buttons(ok(), button(browser::save, "&Save..."))));
 }};
 
 } // namespace

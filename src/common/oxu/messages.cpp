@@ -49,7 +49,8 @@ bool OXUvaOutputMessage(StringId message, Severity severity, FormatArguments arg
         channel.output(tsprintfNT("OXU: Bad Resource ID %d-%d", message - number, number), severity);
         return false;
     }
-    channel.output(vtsprintfNT(format, arguments), severity);
+    // A damaged file's bytes are shown for what they are.
+    channel.output(escapeInvalidText(vtsprintfNT(format, arguments)), severity);
     if (severity == Severity::fatal)
         OXUfatalError(message);
     return true;

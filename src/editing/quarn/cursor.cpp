@@ -33,6 +33,13 @@ void showRelative(DsPoint position)
         drawRelCoordString(coordinatePair(position - cursor.relativeOrigin));
 }
 
+void showPosition(DsPoint position)
+{
+    if (cursor.absoluteShown)
+        drawAbsCoordString(coordinatePair(position));
+    showRelative(position);
+}
+
 void followStep(EventRecord& event)
 {
     if (cursor.step == Step::awaitingMove && event.id == EV_POINTER_MOVE) {
@@ -50,11 +57,8 @@ bool followPointer(EventRecord& event)
     followStep(event);
     if (cursor.gridding)
         event.pointer = snapPointToGrid(event.pointer);
-    if (std::exchange(cursor.position, event.pointer) == event.pointer)
-        return false;
-    if (cursor.absoluteShown)
-        drawAbsCoordString(coordinatePair(cursor.position));
-    showRelative(cursor.position);
+    if (std::exchange(cursor.position, event.pointer) != event.pointer)
+        showPosition(cursor.position);
     return false;
 }
 
@@ -108,6 +112,11 @@ void zeroRelCoords()
 DsPoint getAbsCoords()
 {
     return cursor.position;
+}
+
+void showCursorCoordsInUnits()
+{
+    showPosition(cursor.position);
 }
 
 void setGridding(bool on)

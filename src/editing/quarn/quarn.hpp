@@ -125,6 +125,8 @@ void resetRelCoordOrigin(DsPoint origin);
 /// Measures from where the pointer is now.
 void zeroRelCoords();
 DsPoint getAbsCoords();
+/// Shows the last position again, in the units now in force.
+void showCursorCoordsInUnits();
 /// While it is on, moves, clicks and the starts of drags reach the tools on the working grid.
 void setGridding(bool on);
 /// An angle takes the place of the absolute coordinates, and a radius that of the relative ones.

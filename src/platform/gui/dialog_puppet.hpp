@@ -30,6 +30,8 @@ ControlId focusedControl(Dialog dialog);
 std::string selectedText(Dialog dialog, ControlId edit);
 /// A caption as it shows, with '&' before its mnemonic.
 std::string shownCaption(Dialog dialog, ControlId control);
+/// Whether a list's rows are wider than its room, so that it must be scrolled sideways.
+bool scrollsSideways(Dialog dialog, ControlId list);
 
 /// Runs the window's queued input.
 void deliver(Window window);

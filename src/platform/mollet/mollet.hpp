@@ -56,6 +56,9 @@ std::string_view trimBlanks(std::string_view text, TextEnds ends, std::string_vi
 /// The text without white space at either end.
 std::string_view trimmed(std::string_view text);
 
+/// The text with each byte that is not part of valid UTF-8 written as \xHH, so that a message can show it.
+std::string escapeInvalidText(std::string_view text);
+
 /// The pieces between separators, empty ones included.
 std::vector<std::string_view> splitAt(std::string_view text, char separator);
 

@@ -40,7 +40,51 @@ std::optional<Number> parseWhole(std::string_view text)
     return number;
 }
 
+/// The bytes of the valid UTF-8 character that begins the text, or 0: an overlong form, a surrogate or a code beyond
+/// U+10FFFF is not one.
+std::size_t characterLength(std::string_view text)
+{
+    struct Form {
+        unsigned char leastLead, mostLead, leastSecond, mostSecond;
+        std::size_t length;
+    };
+    constexpr unsigned char leastFollower = 0x80;
+    constexpr unsigned char mostFollower = 0xBF;
+    static constexpr Form forms[] = {
+        {0x00, 0x7F, 0x00, 0xFF, 1},          {0xC2, 0xDF, leastFollower, mostFollower, 2},
+        {0xE0, 0xE0, 0xA0, mostFollower, 3},  {0xE1, 0xEC, leastFollower, mostFollower, 3},
+        {0xED, 0xED, leastFollower, 0x9F, 3}, {0xEE, 0xEF, leastFollower, mostFollower, 3},
+        {0xF0, 0xF0, 0x90, mostFollower, 4},  {0xF1, 0xF3, leastFollower, mostFollower, 4},
+        {0xF4, 0xF4, leastFollower, 0x8F, 4},
+    };
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto* form = std::ranges::find_if(
+        forms, [&](const Form& candidate) { return byte(0) >= candidate.leastLead && byte(0) <= candidate.mostLead; });
+    if (form == std::end(forms) || text.size() < form->length)
+        return 0;
+    if (form->length > 1 && (byte(1) < form->leastSecond || byte(1) > form->mostSecond))
+        return 0;
+    for (std::size_t at = 2; at < form->length; ++at)
+        if (byte(at) < leastFollower || byte(at) > mostFollower)
+            return 0;
+    return form->length;
+}
+
 } // namespace
+
+std::string escapeInvalidText(std::string_view text)
+{
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = characterLength(text);
+        if (length > 0)
+            shown += text.substr(0, length);
+        else
+            shown += tsprintfNT("\\x%02X", static_cast<unsigned char>(text.front()));
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return shown;
+}
 
 std::string toUpper(std::string_view text)
 {

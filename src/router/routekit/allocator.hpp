@@ -77,10 +77,10 @@ struct TaggedAllocator {
     TaggedAllocator(const TaggedAllocator<Other>&)
     {
     }
+    /// A list asks for as much as it grows to, so that a request too large for any block is refused as every other
+    /// is; the list's own bound keeps the product within the address space.
     T* allocate(std::size_t count) { return static_cast<T*>(emalloc(count * sizeof(T))); }
     void deallocate(T* block, std::size_t) { efree(block); }
-    /// A longer list is refused before its size is asked for.
-    std::size_t max_size() const { return poolMostBytes / sizeof(T); }
     bool operator==(const TaggedAllocator&) const = default;
 };
 

@@ -35,6 +35,7 @@ bool passOnSpoolerResult(EventRecord& event)
 bool showUnits(EventRecord&)
 {
     drawUnitsString(getUnitsShortString(getDesignTechnology().units));
+    quarn::showCursorCoordsInUnits();
     return false;
 }
 

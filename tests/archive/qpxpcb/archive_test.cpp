@@ -219,6 +219,8 @@ TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
         {replaced(good, "(COMP R", "(NET B (PIN X R 2) (PIN Y R 1) (CONN X Y THIN)) (COMP R"), "already belongs",
          "CONN"},
         {replaced(good, "TORVANEPCB", "TORVANESCM"), "chematic", ""},
+        {replaced(good, "(CONN X Y THIN", "(CO\xecN X Y THIN"), "(TORVANEPCB ([3]LAYOUT ([0]NET \"A\" ([1]CO\\xECN )",
+         "not allowed"},
     };
     for (const auto& [text, what, where] : cases) {
         messages.clear();

@@ -69,7 +69,7 @@ TEST_F(Assignments, TheReportListsTheKindsInOrderAndCanKeepToUsedCodes)
                               "Codes.*Spacing Codes.*Pad Codes.*Via Codes"));
     EXPECT_THAT(
         readText("all.rep"),
-        HasSubstr("  Oblong 24x60         Top Resist                   32.0    Rectangle          0.0          Yes\n"
+        HasSubstr("  Oblong 24x60         Top Resist                   32.0       Finger          0.0          Yes\n"
                   "                                                     0.0         18.0         18.0\n\n"));
     EXPECT_THAT(readText("used.rep"), AllOf(HasSubstr("  Power "), Not(HasSubstr("  Heavy ")),
                                             HasSubstr(getAssSpcName(SpacingCode::HoleHole))));

@@ -2,6 +2,7 @@
 
 #include "automation/fulvar/ids.hpp"
 #include "common/molvan/molvan.hpp"
+#include "editing/fendal/ids.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 #include "support/program/program.hpp"
 #include "support/rulecheck/rule_check.hpp"
@@ -110,6 +111,23 @@ TEST_F(MaximiseCopper, FlowsAroundOtherNetsAndJoinsItsOwn)
     EXPECT_FALSE(pointInShape(at(450, 950), copper));
     EXPECT_THAT(violations(), SizeIs(errorsBefore));
     EXPECT_EQ(circuit(), wiring);
+}
+
+TEST_F(MaximiseCopper, TheButtonOfTheToolThatItEndsComesUp)
+{
+    // The first waits for the item that is to own the attribute.
+    expectDialog("ADD_ATTRIB_DIALOG", [](DialogUser user) {
+        user.type(fendal::control::words, "Ours");
+        user.ok();
+    });
+    for (const EventId other : {ID_ADD_ATTRIBUTE, ID_ADD_RECTANGLE}) {
+        clickTool(other);
+        ASSERT_TRUE(isToolDown(other)) << other;
+        chooseCommand(ID_MAXIMISE_COPPER);
+        EXPECT_FALSE(isToolDown(other)) << other;
+        pressKey("Esc");
+        EXPECT_TRUE(isToolDown(ID_POINTER)) << other;
+    }
 }
 
 TEST_F(MaximiseCopper, TypedCommandsChooseTheLayerAndWidth)

@@ -1,7 +1,10 @@
 // The texts of error codes, and their boxes.
 
+#include "common/errors/browser.hpp"
+#include "common/errors/browser_ids.hpp"
 #include "common/errors/errors.hpp"
 #include "common/errors/ids.hpp"
+#include "platform/gui/dialog_puppet.hpp"
 #include "support/sandbox/sandbox.hpp"
 #include "support/user/user.hpp"
 
@@ -84,6 +87,33 @@ TEST_F(Errors, ThatEndACommandAreShown)
     expectMessage(errorText::outOfMemory);
     postEvent(ID_OPEN);
     settle();
+}
+
+TEST_F(Errors, ALongMessageIsBrokenBetweenWordsOntoRowsThatTheListShowsWhole)
+{
+    const std::vector<std::string> messages{
+        "Severe: Line No 8 - The LAYOUT section from line 8 has more than 65534 entries, the most that one section can "
+        "hold. The file is too large to be read.",
+        "Error: The file \"/projects/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z/board.qpx\" is damaged.",
+        "Note: Read 3 nets.",
+    };
+    expectDialog("ERROR_LIST", [&](DialogUser user) {
+        const std::vector<std::string> rows = user.rows(browser::lines);
+        // Each row after a message's first is indented by two spaces.
+        std::vector<std::string> joined;
+        for (const std::string& row : rows) {
+            if (row.starts_with("  "))
+                joined.back() += row.substr(1);
+            else
+                joined.push_back(row);
+            EXPECT_LE(row.size(), std::size_t{browser::lineLength}) << row;
+        }
+        EXPECT_EQ(joined, messages);
+        EXPECT_THAT(rows, SizeIs(6));
+        EXPECT_FALSE(puppet::scrollsSideways(user.dialog, browser::lines));
+        user.ok();
+    });
+    EXPECT_TRUE(browseErrors(GUIgetMainWindow(), "Importing Design", messages));
 }
 
 } // namespace

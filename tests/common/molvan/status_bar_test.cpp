@@ -119,7 +119,8 @@ TEST_F(StatusBar, NamedFieldsKeepTheirOrderLimitAndLock)
     EXPECT_EQ(statusText(StatusItem::namedFields), "grid||via||19");
 }
 
-TEST_F(StatusBar, ItsTextsShowOnOneLineWholeWhereThereIsRoomAndShortenedWhereNot)
+/// Fills every named field, and gives their texts.
+std::vector<std::string> fillNamedFields()
 {
     const std::pair<std::string_view, std::string> fields[] = {
         {StatusField::grid, "Grid: 25.0"},      {StatusField::layer, "Layer: Top Copper"},
@@ -132,11 +133,21 @@ TEST_F(StatusBar, ItsTextsShowOnOneLineWholeWhereThereIsRoomAndShortenedWhereNot
         sbSetText(name, text);
         texts.push_back(text);
     }
+    return texts;
+}
+
+std::vector<std::string> shown(int item)
+{
+    return puppet::shownToolText(puppet::statusBar(), item);
+}
+
+TEST_F(StatusBar, ItsTextsShowOnOneLineWholeWhereThereIsRoomAndShortenedWhereNot)
+{
+    const std::vector<std::string> texts = fillNamedFields();
     const std::string prompt = "Click to add a corner, double-click to finish, Esc to cancel";
     sendEvent(EV_SHOW_PROMPT_TEXT, prompt.c_str());
     drawAbsCoordString("4075.0  2375.0");
     drawUnitsString("thou");
-    const auto shown = [](int item) { return puppet::shownToolText(puppet::statusBar(), item); };
 
     // The prompt needs about a third of this width and the named fields about a half.
     resizeGraphicsWindow({1260, 700});
@@ -152,6 +163,26 @@ TEST_F(StatusBar, ItsTextsShowOnOneLineWholeWhereThereIsRoomAndShortenedWhereNot
         EXPECT_EQ(narrow[part], texts[part]);
     EXPECT_THAT(narrow.back(), AnyOf(texts[narrow.size() - 1], EndsWith("…")));
     EXPECT_THAT(shown(StatusItem::prompt), ElementsAre(EndsWith("…")));
+}
+
+TEST_F(StatusBar, ALongPromptGivesWayToTheFieldsBesideIt)
+{
+    const std::vector<std::string> texts = fillNamedFields();
+    std::string prompt;
+    for (int sentence = 0; sentence < 4; ++sentence)
+        prompt += "Click where the next corner goes, or double-click to finish the outline there. ";
+    sendEvent(EV_SHOW_PROMPT_TEXT, prompt.c_str());
+    drawAbsCoordString("4075.0  2375.0");
+    drawUnitsString("thou");
+
+    // The prompt alone is wider than the window; the other fields need about two thirds of it.
+    resizeGraphicsWindow({1260, 700});
+    settle();
+    savePicture(puppet::statusBar(), "status_bar_long_prompt");
+    EXPECT_THAT(shown(StatusItem::namedFields), ElementsAreArray(texts));
+    EXPECT_THAT(shown(StatusItem::absolute), ElementsAre("4075.0  2375.0"));
+    EXPECT_THAT(shown(StatusItem::units), ElementsAre("thou"));
+    EXPECT_THAT(shown(StatusItem::prompt), ElementsAre(AllOf(StartsWith("Click"), EndsWith("…"))));
 }
 
 } // namespace

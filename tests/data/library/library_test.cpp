@@ -54,6 +54,41 @@ TEST_F(StarterLibraries, EveryPartHasItsPackageAndGateSymbols)
     EXPECT_THAT(testPoints, ElementsAre("TESTPAD", "TESTPOINT", ""));
 }
 
+TEST_F(StarterLibraries, EveryPadHasTheShapeThatItsNameSays)
+{
+    // An oblong is a bar with round ends, as a finger is.
+    const std::pair<std::string_view, PadShape> shapes[] = {
+        {"Round ", PadShape::Round},
+        {"Square ", PadShape::Square},
+        {"Oblong ", PadShape::Finger},
+        {"Finger ", PadShape::Finger},
+    };
+    const auto expectNamedShapes = [&] {
+        int named = 0;
+        for (Code code = 0; code < getAssNumberCodes(AssignmentKind::Pad); ++code) {
+            if (!isAssDefined(AssignmentKind::Pad, code))
+                continue;
+            const std::string name = getAssPadName(code);
+            for (const auto& [word, shape] : shapes)
+                if (name.starts_with(word)) {
+                    ++named;
+                    EXPECT_EQ(getAssPad(code).shape, shape) << name;
+                    for (const Layer layer : each(nextLayerItem))
+                        EXPECT_EQ(getAssPad(code, layer).shape, shape) << name << " on " << getLayerName(layer);
+                }
+        }
+        return named;
+    };
+    SCOPED_TRACE("the design");
+    EXPECT_GT(expectNamedShapes(), 0);
+
+    const ScratchDesign scratch{designTypeOf(LibraryType::Component)};
+    const Finally close{closeLibrary};
+    ASSERT_TRUE(openLibraryRead(getLibraryDirectory() + "pcb.lib", LibraryType::Component) && readLibrary());
+    SCOPED_TRACE("the library");
+    EXPECT_GT(expectNamedShapes(), 0);
+}
+
 TEST_F(StarterLibraries, PackagesHaveTheirMakersPinSpacing)
 {
     struct Span {

@@ -1,6 +1,7 @@
 // Selecting by pointer and by name, groups and fixing, as a user does them.
 
 #include "common/molvan/molvan.hpp"
+#include "common/settings/ids.hpp"
 #include "common/settings/settings.hpp"
 #include "display/vistrel/vistrel.hpp"
 #include "editing/quarn/ids.hpp"
@@ -431,6 +432,24 @@ TEST_F(Selection, TheCoordinatesFollowThePointerItsGridAndTheArrowKeys)
 
     showAngle(905, false);
     EXPECT_EQ(statusText(StatusItem::absolute), "Angle:  90.5");
+}
+
+TEST_F(Selection, TheCoordinatesChangeWithTheUnits)
+{
+    movePointer(at(1000, 2000));
+    showCursorRelCoords(true);
+    resetRelCoordOrigin(at(500, 500));
+    expectDialog("SETTINGS_UNITS", [](DialogUser user) {
+        using namespace settings::ids::unitsControl;
+        user.choose(units, "Millimetres");
+        user.type(decimals, "2");
+        user.ok();
+    });
+    chooseCommand(ID_UNITS);
+    // A thou is 0.0254 mm.
+    EXPECT_EQ(statusText(StatusItem::units), getUnitsShortString(Units::Mm));
+    EXPECT_EQ(statusText(StatusItem::absolute), "25.40  50.80");
+    EXPECT_EQ(statusText(StatusItem::relative), "12.70  38.10");
 }
 
 } // namespace

@@ -75,5 +75,22 @@ TEST(Strings, LoseTheirBlanksAtTheEndsAsked)
     EXPECT_EQ(trimmed("\r\n word\v"), "word");
 }
 
+TEST(Strings, ShowEachByteThatIsNotValidTextEscaped)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"CO\xecN", "CO\\xECN"},
+        {"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"\xe2\x82", "\\xE2\\x82"},                   // cut short
+        {"\xc3(", "\\xC3("},                          // no follower
+        {"\xc0\xaf", "\\xC0\\xAF"},                   // overlong
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},          // a surrogate
+        {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {"\xff\x80", "\\xFF\\x80"},
+        {{"a\0b", 3}, {"a\0b", 3}},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(escapeInvalidText(text), shown) << text;
+}
+
 } // namespace
 } // namespace torvane::test

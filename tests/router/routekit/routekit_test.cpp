@@ -6,6 +6,7 @@
 #include "router/routekit/tree.hpp"
 #include "support/sandbox/sandbox.hpp"
 
+#include <array>
 #include <cstring>
 #include <random>
 #include <set>
@@ -163,7 +164,15 @@ TEST(Allocator, RefusesWhatNoBlockCanHoldAsMemoryThatCannotBeHad)
         EXPECT_EQ(poolRealloc(block, bytes), nullptr) << bytes;
     EXPECT_STREQ(block, "kept");
     poolFree(block);
-    EXPECT_THROW(List<int>(std::size_t{1} << 31), std::length_error);
+}
+
+TEST(Allocator, AListTooLongForAnyBlockEndsAsARefusedRequest)
+{
+    // 2^30 cells of 4 bytes are exactly 4 GB, beyond any block; the longer ones grow past it.
+    constexpr std::size_t cells = std::size_t{1} << 30;
+    EXPECT_EQ(runTrapped([] { List<int> list(cells); }), AbortCode::noMemory);
+    EXPECT_EQ(runTrapped([] { List<int>{}.reserve(cells + 1); }), AbortCode::noMemory);
+    EXPECT_EQ(runTrapped([] { List<std::array<char, 64>>{}.resize(cells); }), AbortCode::noMemory);
 }
 
 TEST(Allocator, ABlockOfItsOwnIsNotTakenForAClassWhenItIsResized)

@@ -18,7 +18,8 @@ constexpr int shortestButton = 11;
 
 int widthOfCharacters(const QWidget& widget, int count)
 {
-    return widget.fontMetrics().horizontalAdvance(u'0') * count;
+    // Measured whole, since one character's advance is rounded: a list of fixed pitch then shows as many as it asks.
+    return widget.fontMetrics().horizontalAdvance(QString(std::max(count, 0), u'0'));
 }
 
 QSize leastSizeOfText(const Control& control, int width)

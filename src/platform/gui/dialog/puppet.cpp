@@ -159,6 +159,13 @@ std::string shownCaption(Dialog dialog, ControlId id)
     return control && control->widget ? toBytes(control->widget->property("text").toString()) : "";
 }
 
+bool scrollsSideways(Dialog dialog, ControlId id)
+{
+    const Control* control = look(dialog, id);
+    const auto* list = control ? dynamic_cast<const RowList*>(control->widget) : nullptr;
+    return list && list->horizontalScrollBar()->maximum() > 0;
+}
+
 void deliver(Window window)
 {
     runInput(window);

@@ -8,8 +8,8 @@ namespace torvane::inline gui {
 namespace qt {
 namespace {
 
-/// Fields that ask for this many characters or more share what the others leave; one whose text needs more than an
-/// equal share keeps that room while the others can spare it.
+/// Fields that ask for this many characters or more share what the others leave. One asked for with a single width
+/// keeps the room its text needs while the window has it; one given a range of widths gives way to it.
 constexpr int elasticWidth = 20;
 constexpr int barPadding = 10;
 
@@ -83,7 +83,10 @@ using namespace qt;
 
 bool GUIaddToolText(Window bar, int field, std::string_view text, int leastWidth, int mostWidth)
 {
-    auto widget = std::make_unique<TextField>(std::min(mostWidth, elasticWidth), leastWidth >= elasticWidth);
+    const FieldWidth kind = leastWidth < elasticWidth ? FieldWidth::fixed
+                            : leastWidth < mostWidth  ? FieldWidth::givesWay
+                                                      : FieldWidth::keepsText;
+    auto widget = std::make_unique<TextField>(std::min(mostWidth, elasticWidth), kind);
     widget->setBytes(text);
     return addField(bar, field, std::move(widget));
 }

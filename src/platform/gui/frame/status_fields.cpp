@@ -6,6 +6,7 @@ namespace torvane::inline gui::qt {
 namespace {
 
 constexpr int textMargin = 7;
+constexpr QChar ellipsis{u'…'};
 constexpr int ruleInsetShare = 5; ///< A rule stops this fraction of its line's height short of each edge.
 
 class ByteLimit : public QValidator {
@@ -65,11 +66,11 @@ void raiseNotice(int notice)
 
 } // namespace
 
-TextField::TextField(int characters, bool elastic)
-    : elastic(elastic), wantedWidth(characters * fontMetrics().horizontalAdvance('0') + 2 * textMargin)
+TextField::TextField(int characters, FieldWidth kind)
+    : kind(kind), wantedWidth(characters * fontMetrics().horizontalAdvance('0') + 2 * textMargin)
 {
     // A fixed field keeps its width in a narrow window, and a field hidden for a while keeps its place.
-    QSizePolicy policy{elastic ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred};
+    QSizePolicy policy{kind == FieldWidth::fixed ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Preferred};
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
 }
@@ -80,11 +81,18 @@ void TextField::setBytes(std::string_view text)
     parts = toQt(text).split("||", Qt::SkipEmptyParts);
     setToolTip(parts.join("   ").trimmed());
     const int needed = widthOfParts(parts, fontMetrics());
-    if (elastic ? needed != wantedWidth : needed > wantedWidth) {
+    if (kind == FieldWidth::fixed ? needed > wantedWidth : needed != wantedWidth) {
         wantedWidth = needed;
         updateGeometry();
     }
     update();
+}
+
+QSize TextField::minimumSizeHint() const
+{
+    // A bar too short for every field takes from the widest first.
+    const int least = kind == FieldWidth::givesWay ? widthOfPart(QString{ellipsis}, fontMetrics()) : wantedWidth;
+    return {least, fontMetrics().height()};
 }
 
 QStringList TextField::shownParts() const

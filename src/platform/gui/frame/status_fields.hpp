@@ -5,13 +5,20 @@
 
 namespace torvane::inline gui::qt {
 
+/// How a field's width follows its text.
+enum class FieldWidth {
+    fixed,     ///< It keeps its width, which only grows.
+    keepsText, ///< It asks for the room its text needs, shares what the bar has left, and keeps that room first.
+    givesWay,  ///< The same, but it gives up room to the others, down to an ellipsis.
+};
+
 /// Shows its sub-fields side by side on one line, and shortens what does not fit.
 class TextField : public QWidget {
 public:
-    /// An elastic field asks for just the room its text needs and shares what the bar has left.
-    TextField(int characters, bool elastic);
+    TextField(int characters, FieldWidth kind);
     void setBytes(std::string_view text);
     QSize sizeHint() const override { return {wantedWidth, fontMetrics().height()}; }
+    QSize minimumSizeHint() const override;
     /// The sub-fields as they show at the present width.
     QStringList shownParts() const;
 
@@ -22,7 +29,7 @@ protected:
 
 private:
     QStringList parts;
-    bool elastic;
+    FieldWidth kind;
     int wantedWidth; ///< A fixed field's only grows, so that changing numbers do not shake the bar.
 };
 
