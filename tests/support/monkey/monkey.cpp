@@ -6,6 +6,7 @@
 #include "platform/gui/dialog_puppet.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace torvane::test {
 namespace {
@@ -51,7 +52,32 @@ void routeSomething(Monkey& monkey)
     doubleClickToEdit(monkey.near(from));
 }
 
+std::optional<long> fromEnvironment(const char* name)
+{
+    const char* const value = std::getenv(name);
+    if (!value || *value == '\0')
+        return std::nullopt;
+    return std::strtol(value, nullptr, 10);
+}
+
 } // namespace
+
+unsigned randomSeed(unsigned usual)
+{
+    return static_cast<unsigned>(fromEnvironment("TORVANE_RANDOM_SEED").value_or(usual));
+}
+
+int randomAntics(int usual)
+{
+    return static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS").value_or(usual));
+}
+
+std::vector<unsigned> randomSeeds(std::vector<unsigned> usual)
+{
+    if (const auto seed = fromEnvironment("TORVANE_RANDOM_SEED"))
+        return {static_cast<unsigned>(*seed)};
+    return usual;
+}
 
 DsPoint Monkey::anywhere()
 {
