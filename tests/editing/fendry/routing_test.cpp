@@ -161,6 +161,26 @@ TEST_F(Editing, AFilletIsReducedToFitAndRoundsAShapesFirstCorner)
     EXPECT_NEAR(shape.bounds.xmin, 1995_thou, 2);
 }
 
+TEST_F(Editing, AShapeWhoseCornersHaveAllComeTogetherHasNoCornerToMitreOrFillet)
+{
+    // What is left of a shape whose corners have come together: one corner and the one that closes it.
+    Shape squeezed =
+        read<Shape>(ItemClass::Figure, board.figure(board.topSilk, {2000_thou, 2000_thou, 2400_thou, 2300_thou}));
+    squeezed.points = closedOutline({at(2000, 2000)});
+    ASSERT_TRUE(putDsItem(squeezed));
+    const auto corners = pointsOf(read<Shape>(ItemClass::Figure, squeezed.handle));
+    ASSERT_EQ(corners.size(), 2u);
+    ready();
+
+    for (const EventId command : {ID_MITRE, ID_FILLET}) {
+        chooseCommand(command);
+        click(at(2000, 2000));
+        EXPECT_THAT(prompt(), HasSubstr("between two straight segments")) << command;
+        EXPECT_EQ(pointsOf(read<Shape>(ItemClass::Figure, squeezed.handle)), corners) << command;
+        pressKey("Esc");
+    }
+}
+
 TEST_F(Routing, ATeardropsTipFollowsThePointerAndItCanBeDeleted)
 {
     Connection track = route(board.route("A", board.top, from, to, {at(3000, 1500)}));
