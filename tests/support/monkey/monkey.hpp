@@ -8,13 +8,15 @@
 
 namespace torvane::test {
 
-/// The monkey's choices. A seed always gives the same ones.
+/// The monkey's choices. A seed always gives the same ones. When TORVANE_RANDOM_TRACE names a file, every run writes
+/// there a line for each antic, with the choices made in it and the targets they gave, so that two runs that part can
+/// be compared to find the step where they do.
 struct Monkey {
     std::mt19937 random;
     DsRect playground;
 
     /// From 0 to one less than the count.
-    int below(std::size_t count) { return static_cast<int>(random() % count); }
+    int below(std::size_t count);
     DsPoint anywhere();
     /// A pin, a via, or a corner or the middle of a segment; now and then, anywhere.
     DsPoint target();
