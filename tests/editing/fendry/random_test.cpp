@@ -1,4 +1,4 @@
-// Long runs of random gestures and commands.
+// Long runs of random gestures and commands, each at a few seeds.
 
 #include "fixture.hpp"
 
@@ -38,7 +38,7 @@ protected:
 TEST_P(RandomRun, ReshapingNeverChangesWhichPinsANetJoins)
 {
     const auto wired = circuit();
-    letLoose(monkey, reshapingAntics(), 600, [&] { return circuit() == wired; });
+    letLoose(monkey, reshapingAntics(), randomAntics(600), [&] { return circuit() == wired; });
     EXPECT_EQ(circuit(), wired);
 
     // Items that were drawn one by one may overlap in another order, but nothing may be missing or left over.
@@ -56,7 +56,7 @@ TEST_P(RandomRun, ReshapingNeverChangesWhichPinsANetJoins)
 
 TEST_P(RandomRun, DeletingAndPastingKeepTheDatabaseSound)
 {
-    letLoose(monkey, editingAntics(), 600);
+    letLoose(monkey, editingAntics(), randomAntics(600));
 }
 
 TEST_P(RandomRun, AddingKeepsTheDatabaseSound)
@@ -64,7 +64,7 @@ TEST_P(RandomRun, AddingKeepsTheDatabaseSound)
     // Ends that cannot be joined, and cut-outs that would take a terminal away, are refused with a message.
     const ValueScope anyMessage{puppet::hooks().answerMessage,
                                 [](auto, const auto& offered) { return offered.front(); }};
-    letLoose(monkey, addingAntics(), 900);
+    letLoose(monkey, addingAntics(), randomAntics(900));
 }
 
 TEST_P(RandomRun, DialogsKeepTheDatabaseSound)
@@ -74,7 +74,7 @@ TEST_P(RandomRun, DialogsKeepTheDatabaseSound)
     const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
     const ValueScope anyMessage{puppet::hooks().answerMessage,
                                 [](auto, const auto& offered) { return offered.front(); }};
-    letLoose(monkey, dialogAntics(), 500);
+    letLoose(monkey, dialogAntics(), randomAntics(500));
 }
 
 TEST_P(RandomRun, PinsAndOriginsKeepAComponentsDesignSound)
@@ -86,11 +86,11 @@ TEST_P(RandomRun, PinsAndOriginsKeepAComponentsDesignSound)
     const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
     const ValueScope anyMessage{puppet::hooks().answerMessage,
                                 [](auto, const auto& offered) { return offered.front(); }};
-    letLoose(monkey, footprintAntics(), 500);
+    letLoose(monkey, footprintAntics(), randomAntics(500));
     EXPECT_GT(countItems(ItemClass::Pin), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, Range(1u, 5u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, ValuesIn(randomSeeds({1, 2, 3, 4})));
 
 } // namespace
 } // namespace torvane::test

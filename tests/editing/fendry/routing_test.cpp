@@ -161,6 +161,37 @@ TEST_F(Editing, AFilletIsReducedToFitAndRoundsAShapesFirstCorner)
     EXPECT_NEAR(shape.bounds.xmin, 1995_thou, 2);
 }
 
+TEST_F(Editing, AClosedShapeOfFewerThanThreeCornersHasNoCornerToMitreOrFillet)
+{
+    // A circle of one arc, as a copper's cut-out may be, and what is left of a shape whose corners have all come
+    // together: each is a corner and the one that closes it.
+    const DsPoint circleStart = at(2000, 2000), squeezedCorner = at(3000, 2000);
+    const std::vector<SbPoint> outlines[] = {{pointAt<SbPoint>(circleStart, PointKind::ArcAcw),
+                                              pointAt<SbPoint>(at(2200, 2000), PointKind::ArcCentre),
+                                              pointAt<SbPoint>(circleStart, PointKind::End)},
+                                             closedOutline({squeezedCorner})};
+    std::vector<Handle> figures;
+    for (const std::vector<SbPoint>& points : outlines) {
+        Shape shape =
+            read<Shape>(ItemClass::Figure, board.figure(board.topSilk, {2000_thou, 2500_thou, 2400_thou, 2800_thou}));
+        shape.points = points;
+        shape.bounds = getBounds(shape);
+        ASSERT_TRUE(putDsItem(shape));
+        figures.push_back(shape.handle);
+    }
+    ready();
+
+    for (const EventId command : {ID_MITRE, ID_FILLET})
+        for (std::size_t index = 0; index < figures.size(); ++index) {
+            const auto before = pointsOf(read<Shape>(ItemClass::Figure, figures[index]));
+            chooseCommand(command);
+            click(index == 0 ? circleStart : squeezedCorner);
+            EXPECT_THAT(prompt(), HasSubstr("between two straight segments")) << command << " " << index;
+            EXPECT_EQ(pointsOf(read<Shape>(ItemClass::Figure, figures[index])), before) << command << " " << index;
+            pressKey("Esc");
+        }
+}
+
 TEST_F(Routing, ATeardropsTipFollowsThePointerAndItCanBeDeleted)
 {
     Connection track = route(board.route("A", board.top, from, to, {at(3000, 1500)}));

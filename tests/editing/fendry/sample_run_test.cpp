@@ -1,6 +1,4 @@
-// A long random run on the sample board: every kind of gesture, tool and dialog on a real, routed design. The number
-// of antics and the seed may be given as TORVANE_RANDOM_ANTICS and TORVANE_RANDOM_SEED, for the long runs that
-// are made under the sanitizers by hand.
+// A long random run on the sample board: every kind of gesture, tool and dialog on a real, routed design.
 
 #include "fixture.hpp"
 
@@ -9,19 +7,11 @@
 #include "platform/gui/dialog_puppet.hpp"
 #include "support/monkey/monkey.hpp"
 
-#include <cstdlib>
-
 namespace torvane::test {
 namespace {
 
 constexpr int usualAntics = 1000;
 constexpr unsigned usualSeed = 20261229;
-
-long fromEnvironment(const char* name, long otherwise)
-{
-    const char* const value = std::getenv(name);
-    return value ? std::atol(value) : otherwise;
-}
 
 /// The gestures and dialogs of any design, and the commands that only a routed board gives work to.
 std::vector<Antic> boardAntics()
@@ -49,8 +39,7 @@ protected:
 
 TEST_F(SampleBoardRun, KeepsTheDatabaseSound)
 {
-    Monkey monkey{std::mt19937{static_cast<unsigned>(fromEnvironment("TORVANE_RANDOM_SEED", usualSeed))},
-                  getDesignBounds()};
+    Monkey monkey{std::mt19937{randomSeed(usualSeed)}, getDesignBounds()};
     Monkey typist = monkey;
     const auto meddle = [&](Dialog dialog, const std::string&) { return [&, dialog] { meddleWith(typist, dialog); }; };
     const ValueScope anyDialog{puppet::hooks().dialogShown, meddle};
@@ -58,7 +47,7 @@ TEST_F(SampleBoardRun, KeepsTheDatabaseSound)
                                 [](auto, const auto& offered) { return offered.front(); }};
     const ValueScope noFile{puppet::hooks().chooseFiles,
                             [](const FileRequest&) -> std::optional<FileChoice> { return std::nullopt; }};
-    letLoose(monkey, boardAntics(), static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS", usualAntics)));
+    letLoose(monkey, boardAntics(), randomAntics(usualAntics));
 }
 
 } // namespace

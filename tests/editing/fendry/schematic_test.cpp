@@ -146,9 +146,11 @@ TEST_F(SchematicEditing, DeleteRemovesAWireAndWhatIsLeftStaysOnItsSheet)
 TEST_F(SchematicEditing, RandomRunsKeepTheCircuitAndThenTheDatabase)
 {
     const auto wired = circuit();
-    letLoose({std::mt19937{1}, scene}, reshapingAntics(), 1000,
+    const unsigned seed = randomSeed(1);
+    letLoose({std::mt19937{seed}, scene}, reshapingAntics(), randomAntics(1000),
              [&] { return circuit() == wired && areAllWiresOnTheSheet(); });
-    letLoose({std::mt19937{2}, scene}, editingAntics(), 1000, [&] { return areAllWiresOnTheSheet(); });
+    letLoose({std::mt19937{seed + 1}, scene}, editingAntics(), randomAntics(1000),
+             [&] { return areAllWiresOnTheSheet(); });
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/gui/dialog_puppet.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace torvane::test {
 namespace {
@@ -51,7 +53,53 @@ void routeSomething(Monkey& monkey)
     doubleClickToEdit(monkey.near(from));
 }
 
+std::optional<long> fromEnvironment(const char* name)
+{
+    const char* const value = std::getenv(name);
+    if (!value || *value == '\0')
+        return std::nullopt;
+    return std::strtol(value, nullptr, 10);
+}
+
+/// Unbuffered, so that a run that aborts leaves all that it did.
+FILE* traceFile()
+{
+    static FILE* const file = [] {
+        const char* const name = std::getenv("TORVANE_RANDOM_TRACE");
+        FILE* const opened = name && *name != '\0' ? std::fopen(name, "w") : nullptr;
+        if (opened)
+            std::setvbuf(opened, nullptr, _IONBF, 0);
+        return opened;
+    }();
+    return file;
+}
+
 } // namespace
+
+int Monkey::below(std::size_t count)
+{
+    const int chosen = static_cast<int>(random() % count);
+    if (FILE* const trace = traceFile())
+        std::fprintf(trace, " %zu:%d", count, chosen);
+    return chosen;
+}
+
+unsigned randomSeed(unsigned usual)
+{
+    return static_cast<unsigned>(fromEnvironment("TORVANE_RANDOM_SEED").value_or(usual));
+}
+
+int randomAntics(int usual)
+{
+    return static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS").value_or(usual));
+}
+
+std::vector<unsigned> randomSeeds(std::vector<unsigned> usual)
+{
+    if (const auto seed = fromEnvironment("TORVANE_RANDOM_SEED"))
+        return {static_cast<unsigned>(*seed)};
+    return usual;
+}
 
 DsPoint Monkey::anywhere()
 {
@@ -68,7 +116,10 @@ DsPoint Monkey::target()
     for (const ItemClass items : {ItemClass::Component, ItemClass::Via, ItemClass::Text})
         for (const Handle item : each(nextItem, items))
             points.insert(points.end(), 3, getItemOrigin(refTo(items, item)).value());
-    return points.empty() || below(8) == 0 ? anywhere() : points[below(points.size())];
+    const DsPoint chosen = points.empty() || below(8) == 0 ? anywhere() : points[below(points.size())];
+    if (FILE* const trace = traceFile())
+        std::fprintf(trace, " at %d,%d", chosen.x, chosen.y);
+    return chosen;
 }
 
 DsPoint Monkey::near(DsPoint point)
@@ -218,7 +269,11 @@ void letLoose(Monkey monkey, const std::vector<Antic>& antics, int count, const 
     constexpr std::size_t remembered = 200;
     std::string history;
     for (int step = 0; step < count && !Test::HasFailure(); ++step) {
+        if (FILE* const trace = traceFile())
+            std::fprintf(trace, "\nstep %d", step);
         const Antic& antic = antics[monkey.below(antics.size())];
+        if (FILE* const trace = traceFile())
+            std::fprintf(trace, " %s", antic.name.c_str());
         history = history.substr(history.size() - std::min(history.size(), remembered)) + antic.name + "; ";
         antic.act(monkey);
         EXPECT_EQ(checkInvariants(), "") << "at step " << step << ", after ..." << history;

@@ -8,13 +8,15 @@
 
 namespace torvane::test {
 
-/// The monkey's choices. A seed always gives the same ones.
+/// The monkey's choices. A seed always gives the same ones. When TORVANE_RANDOM_TRACE names a file, every run writes
+/// there a line for each antic, with the choices made in it and the targets they gave, so that two runs that part can
+/// be compared to find the step where they do.
 struct Monkey {
     std::mt19937 random;
     DsRect playground;
 
     /// From 0 to one less than the count.
-    int below(std::size_t count) { return static_cast<int>(random() % count); }
+    int below(std::size_t count);
     DsPoint anywhere();
     /// A pin, a via, or a corner or the middle of a segment; now and then, anywhere.
     DsPoint target();
@@ -44,6 +46,13 @@ std::vector<Antic> dialogAntics();
 std::vector<Antic> footprintAntics();
 /// Works a few controls of an open dialog, presses OK, and cancels it if it stays open.
 void meddleWith(Monkey& monkey, Dialog dialog);
+
+/// A run's seed and its number of antics: its own, unless TORVANE_RANDOM_SEED and TORVANE_RANDOM_ANTICS give others,
+/// for the long runs that are made by hand (under the sanitizers, say). Unset, every run keeps its own.
+unsigned randomSeed(unsigned usual);
+int randomAntics(int usual);
+/// A run made at several seeds is made at the one given alone.
+std::vector<unsigned> randomSeeds(std::vector<unsigned> usual);
 
 /// Performs so many antics and then leaves every tool. After each antic the invariants must hold and `isSound` must
 /// pass; a failure lists the last antics.
