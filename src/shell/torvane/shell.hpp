@@ -53,6 +53,7 @@ bool followHelpType(EventRecord& event);
 Window toolBar();
 bool createToolBar(DesignType type);
 bool fillToolBar(DesignType type);
+bool isOnToolBar(EventId command);
 
 /// Greys the commands that the selection does not allow.
 bool refreshCommandStates(EventRecord& event);

@@ -3,6 +3,7 @@
 #include "shell.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace torvane::shell {
 namespace {
@@ -12,6 +13,7 @@ using Buttons = std::vector<ToolButton>;
 constexpr ToolButton space{};
 
 Window bar = Window::none;
+DesignType filledFor = DesignType::None;
 
 constexpr ToolButton momentary(EventId command, int bitmap)
 {
@@ -78,11 +80,14 @@ Buttons shapeAndViewButtons()
             momentary(ID_ZOOM_IN, Bitmap::zoomIn),          momentary(ID_ZOOM_OUT, Bitmap::zoomOut)};
 }
 
-bool addButtons(const Buttons& buttons)
+Buttons buttonsOf(DesignType type)
 {
-    return std::ranges::all_of(buttons, [](const ToolButton& button) {
-        return button.command == space.command ? GUIaddToolSpace(bar) : GUIaddToolBitmap(bar, button);
-    });
+    if (type == DesignType::None)
+        return {};
+    Buttons buttons = editingButtons();
+    std::ranges::move(addingButtons(type), std::back_inserter(buttons));
+    std::ranges::move(shapeAndViewButtons(), std::back_inserter(buttons));
+    return buttons;
 }
 
 } // namespace
@@ -104,15 +109,23 @@ bool createToolBar(DesignType type)
 bool fillToolBar(DesignType type)
 {
     GUIemptyToolBar(bar);
+    filledFor = type;
     if (type == DesignType::None)
         return true;
-    const bool filled =
-        addButtons(editingButtons()) && addButtons(addingButtons(type)) && addButtons(shapeAndViewButtons());
+    const bool filled = std::ranges::all_of(buttonsOf(type), [](const ToolButton& button) {
+        return button.command == space.command ? GUIaddToolSpace(bar) : GUIaddToolBitmap(bar, button);
+    });
     if (!filled)
         reportLastError();
     EventRecord scratch;
     refreshCommandStates(scratch);
     return filled;
+}
+
+bool isOnToolBar(EventId command)
+{
+    const Buttons buttons = buttonsOf(filledFor);
+    return std::ranges::find(buttons, command, &ToolButton::command) != buttons.end();
 }
 
 } // namespace torvane::shell

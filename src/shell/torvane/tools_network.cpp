@@ -31,6 +31,9 @@ using Kind = fendal::AddSymbolKind;
 template <Kind kind>
 bool addSymbolOfKind(EventRecord& event)
 {
+    // A kind with no button on this bar, as edge connectors on a board, raises the button of the tool that it ends.
+    if (kind != Kind::Last && !isOnToolBar(event.id))
+        releaseTool(event);
     event.word = static_cast<int>(kind);
     return isAnythingSelected() ? fendal::addSelectedSymbol(event) : fendal::addSymbol(event);
 }

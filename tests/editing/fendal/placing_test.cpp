@@ -5,6 +5,7 @@
 #include "common/dyn/shelvo.hpp"
 #include "editing/fendal/ids.hpp"
 #include "geometry/geometry/geometry.hpp"
+#include "libraries/transfer/ids.hpp"
 #include "platform/drevak/drevak.hpp"
 
 namespace torvane::test {
@@ -233,6 +234,42 @@ TEST_F(Placing, AnItemTakesEachAttributeOnce)
     Text attribute;
     ASSERT_TRUE(getExtraAttrib(ItemClass::Component, r1, name, attribute));
     EXPECT_EQ(attribute.position, at(2000, 2000));
+}
+
+TEST_F(Placing, AToolWithoutAButtonRaisesTheButtonOfTheToolThatItEnds)
+{
+    expectDialog("ADD_ATTRIB_DIALOG", [](DialogUser user) {
+        user.type(control::words, "Ours");
+        user.ok();
+    });
+    clickTool(ID_ADD_ATTRIBUTE);
+    ASSERT_TRUE(isToolDown(ID_ADD_ATTRIBUTE));
+    // A board's tool bar has no edge connector button.
+    expectDialog("ADD_EDGE_CONN_DIALOG", [](DialogUser user) {
+        user.chooseRow(control::choices, 0);
+        user.type(control::componentName, "J1");
+        expectDialog("TRANSFER_GET_ALT_ASS_3", [](DialogUser asked) { asked.press(transfer::control::add); });
+        expectDialog("TRANSFER_ASK_AUTO_ADD", [](DialogUser asked) { asked.press(transfer::control::yes); });
+        user.ok();
+    });
+    chooseCommand(ID_ADD_EDGE_CONNECTOR);
+    EXPECT_FALSE(isToolDown(ID_ADD_ATTRIBUTE));
+    // The connector is on the pointer, and Esc asks for the next.
+    cancelDialog("ADD_EDGE_CONN_DIALOG");
+    pressKey("Esc");
+    EXPECT_TRUE(isToolDown(ID_POINTER));
+
+    // A schematic's has one, which stays down while its tool runs.
+    startNewDesign(DesignType::Schematic);
+    expectDialog("ADD_EDGE_CONN_DIALOG", [](DialogUser user) {
+        user.chooseRow(control::choices, 0);
+        user.ok();
+    });
+    chooseCommand(ID_ADD_EDGE_CONNECTOR);
+    EXPECT_TRUE(isToolDown(ID_ADD_EDGE_CONNECTOR));
+    cancelDialog("ADD_EDGE_CONN_DIALOG");
+    pressKey("Esc");
+    EXPECT_TRUE(isToolDown(ID_POINTER));
 }
 
 TEST_F(Placing, ARowOfPinsTurnsAsAWholeAndOriginsUseUpTheirNames)

@@ -16,21 +16,15 @@ constexpr int longestLine = 90; ///< A longer text wraps.
 constexpr int longestChoice = 40;
 constexpr int shortestButton = 11;
 
-int widthOfCharacters(const QWidget& widget, int count)
-{
-    // Measured whole, since one character's advance is rounded: a list of fixed pitch then shows as many as it asks.
-    return widget.fontMetrics().horizontalAdvance(QString(std::max(count, 0), u'0'));
-}
-
 QSize leastSizeOfText(const Control& control, int width)
 {
     auto& label = static_cast<QLabel&>(*control.widget);
     const QFontMetrics font = label.fontMetrics();
     const int flags = Qt::TextExpandTabs | (label.buddy() ? Qt::TextShowMnemonic : 0);
     const int unbroken = font.size(flags, label.text()).width() + 1;
-    const int asked = widthOfCharacters(label, control.characters);
-    const int most = control.is(Style::wrapped) ? (asked > 0 ? asked : widthOfCharacters(label, wrappedText))
-                                                : std::max(asked, widthOfCharacters(label, longestLine));
+    const int asked = widthOfCharacters(font, control.characters);
+    const int most = control.is(Style::wrapped) ? (asked > 0 ? asked : widthOfCharacters(font, wrappedText))
+                                                : std::max(asked, widthOfCharacters(font, longestLine));
     label.setWordWrap(unbroken > most);
     const int least = std::max(asked, std::min(unbroken, most));
     const int height = label.wordWrap() ? label.heightForWidth(std::max(width, least)) : label.sizeHint().height();
@@ -45,7 +39,7 @@ int widthOfChoices(const Control& combo)
     int width = 0;
     for (int row = 0; row < std::min(combo.list->count(), rowsMeasured); ++row)
         width = std::max(width, font.horizontalAdvance(toQt(combo.list->rows[row].text)));
-    return std::min(width, widthOfCharacters(*combo.widget, longestChoice));
+    return std::min(width, widthOfCharacters(font, longestChoice));
 }
 
 Appetite appetiteOfWidget(const Control& control, Qt::Orientation direction)
@@ -240,7 +234,7 @@ QSize leastSizeOfWidget(const Control& control, int width)
 {
     const QWidget& widget = *control.widget;
     const QFontMetrics font = widget.fontMetrics();
-    const int asked = widthOfCharacters(widget, control.characters);
+    const int asked = widthOfCharacters(font, control.characters);
     const int scrollBar = widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int padding = font.height();
     switch (control.kind) {
@@ -259,7 +253,7 @@ QSize leastSizeOfWidget(const Control& control, int width)
         const bool terse = static_cast<const QPushButton&>(widget).text().remove('&').size() <= 3 &&
                            control.id != okButton && control.parent->kind != Kind::buttons;
         const int caption = font.size(Qt::TextShowMnemonic, static_cast<const QPushButton&>(widget).text()).width();
-        const int least = asked > 0 ? asked : terse ? 0 : widthOfCharacters(widget, shortestButton);
+        const int least = asked > 0 ? asked : terse ? 0 : widthOfCharacters(font, shortestButton);
         return {std::max(caption + padding * 3 / 2, least), widget.sizeHint().height() + spacing().tight};
     }
     default: return widget.sizeHint().expandedTo({asked, font.height() * control.lines});

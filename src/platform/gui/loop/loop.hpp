@@ -7,6 +7,7 @@
 #include "platform/gui/pixels.hpp"
 #include "platform/hovrel/hovrel.hpp"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -39,6 +40,9 @@ Widget* widgetAs(Window window)
 QString toQt(std::string_view bytes);
 std::string toBytes(const QString& text);
 QColor toColour(Rgb colour);
+/// The room that so many characters take, measured together, since the advance of one is rounded: a list of fixed
+/// pitch then shows as many as it asks for.
+int widthOfCharacters(const QFontMetrics& font, int count);
 /// An SVG file of the program directory's icons folder; ".svg" may be left out.
 QIcon loadIcon(std::string_view file);
 

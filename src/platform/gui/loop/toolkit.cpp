@@ -69,6 +69,11 @@ QColor toColour(Rgb colour)
     return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
 }
 
+int widthOfCharacters(const QFontMetrics& font, int count)
+{
+    return font.horizontalAdvance(QString(std::max(count, 0), u'0'));
+}
+
 QIcon loadIcon(std::string_view file)
 {
     const QString path = toQt(getProgramPath()) + "icons/" + toQt(file) + (file.ends_with(".svg") ? "" : ".svg");
