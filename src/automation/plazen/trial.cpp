@@ -115,7 +115,7 @@ Symbol posed(Symbol symbol, const Pose& pose)
 {
     if (symbol.mirrored != pose.mirrored)
         mirrorSymbolAboutPoint(symbol, symbol.position);
-    shiftBuffer(symbol, pose.position - symbol.position);
+    shiftBuffer(symbol, offsetBetween(symbol.position, pose.position));
     rotateBuffer(normalAngle(pose.angle - symbol.angle), symbol, pose.position);
     return symbol;
 }
@@ -127,7 +127,8 @@ void moveComponent(Handle component, const Pose& pose)
     if (symbol.mirrored != pose.mirrored)
         fendry::mirrorAndShiftSymbol(symbol, lowCorner(symbol.bounds));
     putSymbolItem(ItemClass::Component, posed(symbol, pose));
-    tolvin::updateItemsAttributesPositions(ItemClass::Component, component, pose.position - symbol.position,
+    tolvin::updateItemsAttributesPositions(ItemClass::Component, component,
+                                           offsetBetween(symbol.position, pose.position),
                                            normalAngle(pose.angle - symbol.angle), false, pose.position);
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/stromel/codes.hpp"
 #include "database/stromel/records.hpp"
+#include "geometry/geometry/rects.hpp"
 
 #include <span>
 
@@ -21,7 +22,7 @@ template <class Record>
 DsRect getBounds(const Record& record);
 /// The three transforms refresh the bounds and the kinds of the points.
 template <class Record>
-void shiftBuffer(Record& record, DsPoint offset);
+void shiftBuffer(Record& record, Offset offset);
 template <class Record>
 void rotateBuffer(Angle angle, Record& record, DsPoint centre);
 /// Mirrors in the upright line through a point. Layers stay, but for those of a symbol's content and labels.

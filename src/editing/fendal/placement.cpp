@@ -32,7 +32,7 @@ void moveItemTo(DsPoint point)
 {
     const Placement& placement = placing.current;
     SegmentBuffer& item = placing.current.item;
-    shiftBuffer(item, point - itemPosition());
+    shiftBuffer(item, offsetBetween(itemPosition(), point));
     if (DsPoint shift; keepInsideDesign(placement.bounds ? placement.bounds(item) : getBounds(item), shift))
         shiftBuffer(item, shift);
     if (placement.draw)

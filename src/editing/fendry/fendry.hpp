@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/stromel/selection.hpp"
+#include "geometry/geometry/rects.hpp"
 #include "platform/hovrel/hovrel.hpp"
 
 namespace torvane::fendry {
@@ -81,7 +82,7 @@ enum : Flags { Start = 1, End = 2, Both = Start | End };
 /// Gives each moving end of the record a straight segment to stretch, so that its arcs stay whole.
 void setupRouteForMove(Connection& route);
 /// Shifts the moving ends of the record, or all of it when both move.
-void moveConnection(Connection& connection, DsPoint offset);
+void moveConnection(Connection& connection, Offset offset);
 
 /// The shift, in whole steps of the working grid, that brings a rectangle into the design area.
 DsPoint shiftIntoDesignArea(const DsRect& rect);

@@ -72,7 +72,8 @@ bool follow(EventRecord& event)
         pose.angle = turnTowards(flight, event.pointer);
         quarn::showAngle(pose.angle, true);
     } else {
-        pose.offset = snapPointToGrid(pose.pivot + (snapPointToGrid(event.pointer) - flight.grip)) - pose.pivot;
+        const Offset dragged = offsetBetween(flight.grip, snapPointToGrid(event.pointer));
+        pose.offset = offsetBetween(pose.pivot, snapPointToGrid(shiftedBy(pose.pivot, dragged)));
         pose.slides = getSegmentMode() != SegmentMode::AnyAngle;
     }
     showWanted();

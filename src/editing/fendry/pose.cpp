@@ -36,10 +36,10 @@ std::optional<DsPoint> centreBetween(const ShapeSegment& arc, DsPoint start, DsP
 
 /// Where a corner goes when its segment to `leader` is shifted and that to `anchor` stays on its line. Nothing when
 /// they are parallel or one of them would turn back.
-std::optional<DsPoint> slidCorner(DsPoint leader, DsPoint corner, DsPoint anchor, DsPoint offset)
+std::optional<DsPoint> slidCorner(DsPoint leader, DsPoint corner, DsPoint anchor, Offset offset)
 {
     const Vector shifted = between(leader, corner), staying = between(anchor, corner);
-    const Vector gap = between(leader + offset, anchor);
+    const Vector gap = between(leader, anchor) - Vector(static_cast<double>(offset.x), static_cast<double>(offset.y));
     const double turn = cross(shifted, staying);
     if (turn == 0)
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<DsPoint> slidCorner(DsPoint leader, DsPoint corner, DsPoint anchor
 }
 
 /// Slides the corners at the ends of each run of moving segments, and the corner next to a route's moving end.
-void slideCorners(const Path& path, DsPoint offset, bool closed, Path& result)
+void slideCorners(const Path& path, Offset offset, bool closed, Path& result)
 {
     const std::size_t last = path.size() - 1;
     for (std::size_t index = closed ? 0 : 1; index < last; ++index) {
@@ -98,7 +98,8 @@ Path squared(const Path& before, const Path& after)
     Path result;
     for (std::size_t index = 0; index + 1 < after.size(); ++index) {
         const Corner& start = after[index];
-        const DsPoint end = after[index + 1].at, was = before[index + 1].at - before[index].at;
+        const DsPoint end = after[index + 1].at;
+        const Offset was = offsetBetween(before[index].at, before[index + 1].at);
         result.push_back(start);
         if (start.centre || start.moves == after[index + 1].moves || (was.x != 0 && was.y != 0) ||
             start.at.x == end.x || start.at.y == end.y)
@@ -128,8 +129,8 @@ Length shiftIntoSpan(std::int64_t low, std::int64_t high, Length least, Length m
 DsPoint posed(DsPoint point, const Pose& pose)
 {
     if (pose.mirrored)
-        point.x = pose.pivot.x - (point.x - pose.pivot.x);
-    return turnedAbout(point, pose.pivot, pose.angle) + pose.offset;
+        mirrorPoint(point, pose.pivot, LineAxis::Vertical);
+    return shiftedBy(turnedAbout(point, pose.pivot, pose.angle), pose.offset);
 }
 
 SegmentBuffer posed(SegmentBuffer record, const Pose& pose)
@@ -171,7 +172,7 @@ void setupRouteForMove(Connection& route)
     setPath(route, path);
 }
 
-void moveConnection(Connection& connection, DsPoint offset)
+void moveConnection(Connection& connection, Offset offset)
 {
     const Flags ends = connection.workspaceFlags & MovingEnd::Both;
     if (ends == MovingEnd::Both)
@@ -180,7 +181,7 @@ void moveConnection(Connection& connection, DsPoint offset)
     Path path = pathOf(connection);
     if (ends != 0) {
         Corner& end = ends == MovingEnd::Start ? path.front() : path.back();
-        end.at = end.at + offset;
+        end.at = shiftedBy(end.at, offset);
     }
     setPath(connection, path);
 }

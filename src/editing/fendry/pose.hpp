@@ -10,12 +10,12 @@ struct Pose {
     DsPoint pivot;
     bool mirrored = false;
     Angle angle = 0;
-    DsPoint offset;
+    Offset offset;
     bool slides = false; ///< A shifted segment slides along its neighbours, so that all keep their directions.
 
     bool operator==(const Pose&) const = default;
     bool onlyShifts() const { return !mirrored && angle == 0; }
-    bool changesNothing() const { return onlyShifts() && offset == DsPoint{}; }
+    bool changesNothing() const { return onlyShifts() && offset == Offset{}; }
 };
 
 DsPoint posed(DsPoint point, const Pose& pose);

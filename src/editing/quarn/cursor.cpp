@@ -30,7 +30,7 @@ std::string coordinatePair(DsPoint point)
 void showRelative(DsPoint position)
 {
     if (cursor.relativeShown)
-        drawRelCoordString(coordinatePair(position - cursor.relativeOrigin));
+        drawRelCoordString(coordinatePair(clampedOffset(offsetBetween(cursor.relativeOrigin, position))));
 }
 
 void showPosition(DsPoint position)

@@ -150,9 +150,10 @@ bool place(const SymbolFields& fields, const ItemRef& item)
         return false;
 
     const Symbol before = symbol;
-    const DsPoint offset = DsPoint{x.value_or(symbol.position.x), y.value_or(symbol.position.y)} - symbol.position;
+    const Offset offset =
+        offsetBetween(symbol.position, {x.value_or(symbol.position.x), y.value_or(symbol.position.y)});
     const Angle turn = normalAngle(angle.value_or(symbol.angle) - symbol.angle);
-    if (offset != DsPoint{})
+    if (offset != Offset{})
         shiftBuffer(symbol, offset);
     if (turn != 0)
         rotateBuffer(turn, symbol, symbol.position);

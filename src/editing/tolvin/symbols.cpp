@@ -38,14 +38,14 @@ LibraryType libTypeForSymType(SymbolKind kind)
     return getDesignType() == DesignType::Pcb ? LibraryType::Component : LibraryType::Symbol;
 }
 
-void updateItemsAttributesPositions(ItemClass ownerClass, Handle owner, DsPoint offset, Angle angle, bool mirror,
+void updateItemsAttributesPositions(ItemClass ownerClass, Handle owner, Offset offset, Angle angle, bool mirror,
                                     DsPoint centre)
 {
     Text attribute;
     for (const ItemClass name : each(nextExtraAttrib, ownerClass, owner)) {
         if (!getExtraAttrib(ownerClass, owner, name, attribute))
             continue;
-        if (offset != DsPoint{})
+        if (offset != Offset{})
             shiftBuffer(attribute, offset);
         if (angle != 0)
             rotateBuffer(angle, attribute, centre);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/stromel/selection.hpp"
+#include "geometry/geometry/rects.hpp"
 #include "platform/hovrel/hovrel.hpp"
 
 #include <functional>
@@ -125,7 +126,7 @@ LibraryType libTypeForSymType(SymbolKind kind);
 /// pin names and attributes; a failure to read those is reported.
 bool processPartAndPinData(std::string_view partName, const kelpra::PartLocation& location, Symbol& symbol);
 /// Carries an item's attributes along: shifts them, then turns and mirrors them about the centre.
-void updateItemsAttributesPositions(ItemClass ownerClass, Handle owner, DsPoint offset, Angle angle, bool mirror,
+void updateItemsAttributesPositions(ItemClass ownerClass, Handle owner, Offset offset, Angle angle, bool mirror,
                                     DsPoint centre);
 /// Puts a carriage return before each line feed.
 void expandString(std::string& text);

@@ -1,4 +1,4 @@
-// Differences of points, wide enough that neither they nor their products overflow. Private to the library.
+// Products of differences of points, wide enough that they do not overflow. Private to the library.
 #pragma once
 
 #include "geometry/geometry/rects.hpp"
@@ -9,23 +9,14 @@ namespace torvane::inline geometry::exact {
 
 using Product = __int128;
 
-struct Offset {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-
-    bool operator==(const Offset&) const = default;
-    friend constexpr Offset operator+(Offset a, Offset b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr Offset operator-(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
-};
-
 constexpr Offset offset(DsPoint from, DsPoint to)
 {
-    return {std::int64_t{to.x} - from.x, std::int64_t{to.y} - from.y};
+    return offsetBetween(from, to);
 }
 
 constexpr DsPoint moved(DsPoint point, Offset by)
 {
-    return {clampedLength(point.x + by.x), clampedLength(point.y + by.y)};
+    return shiftedBy(point, by);
 }
 
 constexpr Product dot(Offset a, Offset b)

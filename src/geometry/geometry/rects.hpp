@@ -37,6 +37,39 @@ constexpr Length roundedAway(double value)
     return truncated(value > 0 ? value + 0.5 : value - 0.5);
 }
 
+/// The way from one position to another. Positions reach the largest length on both sides of 0, so the way between
+/// two of them may be longer than any length.
+struct Offset {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    constexpr Offset() = default;
+    constexpr Offset(std::int64_t x, std::int64_t y) : x(x), y(y) {}
+    /// The way to a point from (0, 0).
+    constexpr Offset(DsPoint to) : x(to.x), y(to.y) {}
+
+    bool operator==(const Offset&) const = default;
+    friend constexpr Offset operator+(Offset a, Offset b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Offset operator-(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
+};
+
+constexpr Offset offsetBetween(DsPoint from, DsPoint to)
+{
+    return {std::int64_t{to.x} - from.x, std::int64_t{to.y} - from.y};
+}
+
+/// Where the way leads from a point; a coordinate that would pass the largest length stops there.
+constexpr DsPoint shiftedBy(DsPoint point, Offset by)
+{
+    return {clampedLength(point.x + by.x), clampedLength(point.y + by.y)};
+}
+
+/// The way as lengths, each stopping at the largest.
+constexpr DsPoint clampedOffset(Offset way)
+{
+    return shiftedBy({}, way);
+}
+
 // These take normalised rectangles, or `emptyRect`.
 
 /// Holds nothing and overlaps nothing; adding a point or a rectangle to it gives just that.

@@ -45,7 +45,8 @@ constexpr Length operator""_mm(long double mm)
     return static_cast<Length>(static_cast<long long>(mm * unitsPerMm * 2 + 1) / 2);
 }
 
-/// A position in design units, y upwards.
+/// A position in design units, y upwards. Its sum and difference are for short ways, such as those within a pad; the
+/// way between two positions of items is an `Offset`, which cannot overflow.
 struct DsPoint {
     Length x = 0;
     Length y = 0;

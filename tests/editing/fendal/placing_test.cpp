@@ -336,5 +336,36 @@ TEST_F(Placing, ARowOfPinsTurnsAsAWholeAndOriginsUseUpTheirNames)
     EXPECT_EQ(read<Origin>(ItemClass::Origin, static_cast<Handle>(findUdaName("Glue dot"))).position, at(2000, 2000));
 }
 
+TEST_F(Placing, ARowLongerThanTheDesignFollowsThePointerAfterItsTurns)
+{
+    // A turn takes the far pins past the design's edge, and bringing them back can take the first pin to the limit of
+    // coordinates; from anywhere the pointer takes it back, to whole grid steps from where it points.
+    for (const Length step : {400000_thou, -400000_thou}) {
+        startNewDesign(DesignType::Component);
+        lookAtScene();
+        expectDialog("ADD_PIN", [step](DialogUser user) {
+            user.check(control::pinRow);
+            user.type(control::count, "3");
+            user.type(control::stepX, dsuToUserUnitString(step));
+            user.type(control::stepY, dsuToUserUnitString(step));
+            user.ok();
+        });
+        chooseCommand(ID_ADD_PIN);
+        movePointer(at(1500, 1500));
+        typeLine("ROTATE 30");
+        typeLine("ROTATE 30");
+        click(at(1600, 1500));
+        chooseCommand(ID_POINTER);
+        std::vector<Pin> row;
+        for (const Handle pin : each(nextItem, ItemClass::Pin))
+            row.push_back(read<Pin>(ItemClass::Pin, pin));
+        ASSERT_EQ(row.size(), 3u);
+        std::ranges::sort(row, {}, &Pin::number);
+        const Length grid = getDesignGrid(GridId::Working).xStep;
+        EXPECT_EQ((row[0].position.x - at(1600, 1500).x) % grid, 0);
+        EXPECT_EQ((row[0].position.y - at(1600, 1500).y) % grid, 0);
+    }
+}
+
 } // namespace
 } // namespace torvane::test

@@ -254,5 +254,56 @@ TEST_F(Moving, OtherLibrariesCanFlipAComponentInPlaceAndStretchARecord)
     EXPECT_THAT(pointsOf(arc), ElementsAre(at(0, 0), at(50, 0), at(100, 0), at(130, 10)));
 }
 
+TEST_F(Moving, AnArcWhoseCentreIsAsFarAsACoordinateGoesKeepsItsSweepWhenFramedMovedAndMirrored)
+{
+    // So gentle that its centre lies at the limit of coordinates, farther from its ends than any length.
+    const NodeRef low = board.via(at(2000, 1500)), high = board.via(at(2000, 2000));
+    const Handle track = board.routeAlong("A", board.top, low, high,
+                                          {pointAt<RoutePoint>(at(2000, 1500), PointKind::ArcAcw),
+                                           pointAt<RoutePoint>({-largestLength, 1750_thou}, PointKind::ArcCentre),
+                                           pointAt<RoutePoint>(at(2000, 2000), PointKind::End)});
+    ready();
+    drag(at(1900, 1400), at(2100, 2100));
+    drag(at(2000, 1500), at(2200, 1500));
+    Connection moved = route(track);
+    EXPECT_THAT(pointsOf(moved),
+                ElementsAre(at(2200, 1500), DsPoint{-largestLength + 200_thou, 1750_thou}, at(2200, 2000)));
+    EXPECT_EQ(kindOf(moved.points.front()), PointKind::ArcAcw);
+
+    // The mirror image of the centre lies farther right than any coordinate, so it stops at the limit.
+    chooseCommand(ID_MIRROR);
+    moved = route(track);
+    ASSERT_EQ(moved.points.size(), 3u);
+    EXPECT_EQ(kindOf(moved.points.front()), PointKind::ArcCw);
+    const DsPoint start = positionOf(moved.points[0]), end = positionOf(moved.points[2]);
+    EXPECT_EQ(positionOf(moved.points[1]), (DsPoint{largestLength, 1750_thou}));
+    EXPECT_EQ(start.y, 1500_thou);
+    EXPECT_EQ(end, (DsPoint{start.x, 2000_thou}));
+    EXPECT_TRUE(contains(getDesignArea(), start));
+    EXPECT_EQ(getPositionOfNode(low), start);
+    EXPECT_EQ(getPositionOfNode(high), end);
+}
+
+TEST_F(Moving, AStretchedRouteKeepsTheSweepOfAnArcWhoseCentreIsAtEitherLimitOfCoordinates)
+{
+    // The ends lie a unit beyond 0 on the other side, so the way from the centre to either end is one unit longer than
+    // any length: a difference that wrapped round would make the two ways look alike, as those of a half circle are.
+    const Connection original = route(board.route("A", board.top, from, to));
+    for (const Length side : {-1, 1}) {
+        const Length end = -side;
+        const PointKind sweep = side < 0 ? PointKind::ArcAcw : PointKind::ArcCw;
+        Connection arc = original;
+        arc.points = {pointAt<RoutePoint>({end, 1500_thou}, sweep),
+                      pointAt<RoutePoint>({side * largestLength, 1750_thou}, PointKind::ArcCentre),
+                      pointAt<RoutePoint>({end, 2000_thou}, PointKind::End)};
+        arc.workspaceFlags = fendry::MovingEnd::End;
+        fendry::setupRouteForMove(arc);
+        fendry::moveConnection(arc, at(30, 10));
+        EXPECT_THAT(pointsOf(arc), ElementsAre(DsPoint{end, 1500_thou}, DsPoint{side * largestLength, 1750_thou},
+                                               DsPoint{end, 2000_thou}, DsPoint{end + 30_thou, 2010_thou}));
+        EXPECT_EQ(kindOf(arc.points.front()), sweep);
+    }
+}
+
 } // namespace
 } // namespace torvane::test

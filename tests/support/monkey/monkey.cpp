@@ -19,9 +19,10 @@ void addOutlinePoints(ItemClass itemClass, std::vector<DsPoint>& points)
     for (const Handle item : each(nextItem, itemClass)) {
         getItem(itemClass, item, record);
         for (std::size_t index = 0; index + 1 < record.points.size(); ++index) {
-            const DsPoint from = positionOf(record.points[index]), way = positionOf(record.points[index + 1]) - from;
+            const DsPoint from = positionOf(record.points[index]);
+            const Offset way = offsetBetween(from, positionOf(record.points[index + 1]));
             points.push_back(from);
-            points.push_back(from + DsPoint{way.x / 2, way.y / 2});
+            points.push_back(shiftedBy(from, {way.x / 2, way.y / 2}));
         }
     }
 }

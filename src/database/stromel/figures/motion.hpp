@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/stromel/records.hpp"
+#include "geometry/geometry/rects.hpp"
 
 namespace torvane::inline stromel::store {
 
@@ -10,7 +11,7 @@ struct Motion {
     DsPoint centre;
     bool mirrors = false;
     Angle turn = 0; ///< 0 to 3599.
-    DsPoint offset;
+    Offset offset;
     bool changesSide = false; ///< A symbol goes to the other side of the board with all that it holds.
 };
 

@@ -15,8 +15,7 @@ DsPoint store::moved(DsPoint point, const Motion& motion)
     if (motion.mirrors)
         point.x = clampedLength(2 * std::int64_t{motion.centre.x} - point.x);
     point = turnedAbout(point, motion.centre, motion.turn);
-    return {clampedLength(std::int64_t{point.x} + motion.offset.x),
-            clampedLength(std::int64_t{point.y} + motion.offset.y)};
+    return shiftedBy(point, motion.offset);
 }
 
 namespace {
@@ -202,7 +201,7 @@ DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
 }
 
 template <class Record>
-void shiftBuffer(Record& record, DsPoint offset)
+void shiftBuffer(Record& record, Offset offset)
 {
     transform(record, {.offset = offset});
 }
@@ -219,17 +218,17 @@ void mirrorBuffer(Record& record, DsPoint centre)
     transform(record, {.centre = centre, .mirrors = true});
 }
 
-template void shiftBuffer(Shape&, DsPoint);
-template void shiftBuffer(Connection&, DsPoint);
-template void shiftBuffer(Text&, DsPoint);
-template void shiftBuffer(Pin&, DsPoint);
-template void shiftBuffer(Via&, DsPoint);
-template void shiftBuffer(Junction&, DsPoint);
-template void shiftBuffer(Origin&, DsPoint);
-template void shiftBuffer(Symbol&, DsPoint);
-template void shiftBuffer(Symdef&, DsPoint);
-template void shiftBuffer(ErrorMarker&, DsPoint);
-template void shiftBuffer(SegmentBuffer&, DsPoint);
+template void shiftBuffer(Shape&, Offset);
+template void shiftBuffer(Connection&, Offset);
+template void shiftBuffer(Text&, Offset);
+template void shiftBuffer(Pin&, Offset);
+template void shiftBuffer(Via&, Offset);
+template void shiftBuffer(Junction&, Offset);
+template void shiftBuffer(Origin&, Offset);
+template void shiftBuffer(Symbol&, Offset);
+template void shiftBuffer(Symdef&, Offset);
+template void shiftBuffer(ErrorMarker&, Offset);
+template void shiftBuffer(SegmentBuffer&, Offset);
 
 template void rotateBuffer(Angle, Shape&, DsPoint);
 template void rotateBuffer(Angle, Connection&, DsPoint);
