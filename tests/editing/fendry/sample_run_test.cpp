@@ -4,6 +4,7 @@
 
 #include "geometry/mavrel/mavrel.hpp"
 #include "platform/cliven/cliven.hpp"
+#include "platform/drevak/drevak.hpp"
 #include "platform/gui/dialog_puppet.hpp"
 #include "support/monkey/monkey.hpp"
 
@@ -29,13 +30,28 @@ std::vector<Antic> boardAntics()
 
 class SampleBoardRun : public ProgramTest {
 protected:
+    // A copy in the test's folder, so that what a run writes beside its design, as the automatic backup after two
+    // minutes, stays there and never reaches the sample that other tests open.
     SampleBoardRun()
     {
-        openFile(getProgramPath() + "samples/sample.pcb");
+        EXPECT_TRUE(copyFile(shippedFolder() + "sample.pcb", pathOf("sample.pcb")));
+        openFile(pathOf("sample.pcb"));
         vistrel::zoomToFit();
         settle();
     }
+
+    static std::string shippedFolder() { return getProgramPath() + "samples/"; }
 };
+
+TEST_F(SampleBoardRun, KeepsItsBackupsInTheTestsFolder)
+{
+    const DsPoint part = getItemOrigin(refTo(ItemClass::Component, nextItem(ItemClass::Component, none))).value();
+    drag(part, part + DsPoint{200_thou, 0});
+    ASSERT_TRUE(getDesignStatus().changedSinceBackup);
+    offerSecurityDump();
+    EXPECT_EQ(listDirectory(shippedFolder()), std::vector<std::string>{"sample.pcb"});
+    EXPECT_THAT(listDirectory(pathOf("")), Contains("!sample.pcb"));
+}
 
 TEST_F(SampleBoardRun, KeepsTheDatabaseSound)
 {
