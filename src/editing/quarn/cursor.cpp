@@ -15,6 +15,7 @@ struct CursorDisplay {
     bool absoluteShown = false;
     bool relativeShown = false;
     bool gridding = false;
+    bool followed = false; ///< The pointer has been over a picture, so that position means something.
     DsPoint position;
     DsPoint relativeOrigin;
     Step step = Step::none;
@@ -57,6 +58,7 @@ bool followPointer(EventRecord& event)
     followStep(event);
     if (cursor.gridding)
         event.pointer = snapPointToGrid(event.pointer);
+    cursor.followed = true;
     if (std::exchange(cursor.position, event.pointer) != event.pointer)
         showPosition(cursor.position);
     return false;
@@ -116,7 +118,8 @@ DsPoint getAbsCoords()
 
 void showCursorCoordsInUnits()
 {
-    showPosition(cursor.position);
+    if (cursor.followed)
+        showPosition(cursor.position);
 }
 
 void setGridding(bool on)

@@ -452,5 +452,17 @@ TEST_F(Selection, TheCoordinatesChangeWithTheUnits)
     EXPECT_EQ(statusText(StatusItem::relative), "12.70  38.10");
 }
 
+TEST_F(Selection, TheCoordinatesStayEmptyUntilThePointerHasBeenOverThePicture)
+{
+    const std::string empty = statusText(StatusItem::absolute);
+    expectDialog("SETTINGS_UNITS", [](DialogUser user) {
+        user.choose(settings::ids::unitsControl::units, "Millimetres");
+        user.ok();
+    });
+    chooseCommand(ID_UNITS);
+    EXPECT_EQ(statusText(StatusItem::units), getUnitsShortString(Units::Mm));
+    EXPECT_EQ(statusText(StatusItem::absolute), empty);
+}
+
 } // namespace
 } // namespace torvane::test
