@@ -66,7 +66,9 @@ void addTextLine(Run& run, const Text& text, Handle net, const DsRect& box)
     CheckingItem item = roundItem(ItemClass::Text, net, height);
     item.startCap.kind = item.endCap.kind = CapKind::flat;
     item.orientation = text.angle;
-    addItemAlong(run, item, {placed(box.xmin + half), placed(box.xmax - half)});
+    addItemAlong(
+        run, item,
+        {placed(clampedLength(std::int64_t{box.xmin} + half)), placed(clampedLength(std::int64_t{box.xmax} - half))});
 }
 
 void generateText(Run& run)

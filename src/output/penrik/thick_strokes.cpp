@@ -9,7 +9,8 @@ DsPoint outwards(DsPoint point, DsPoint centre, Length distance)
 {
     const double radius = realDistance(centre, point);
     const double factor = radius > 0 ? std::max(radius + distance, 0.0) / radius : 0;
-    return centre + DsPoint{roundedAway((point.x - centre.x) * factor), roundedAway((point.y - centre.y) * factor)};
+    const Offset way = offsetBetween(centre, point);
+    return shiftedBy(centre, DsPoint{roundedAway(way.x * factor), roundedAway(way.y * factor)});
 }
 
 void ringAround(Carriage& carriage, const DsArc& arc, bool half, Length offset)
@@ -33,19 +34,24 @@ void thickLine(Carriage& carriage, DsPoint from, DsPoint to, Length width, Lengt
     if (spacing >= width)
         return;
 
-    const DsPoint along = from == to ? DsPoint{1, 0} : to - from;
+    Offset way = from == to ? Offset{1, 0} : offsetBetween(from, to);
+    // Only the direction counts: a way that no length holds is halved until one does.
+    while (way != clampedOffset(way))
+        way = {way.x / 2, way.y / 2};
+    const DsPoint along = clampedOffset(way);
     const Length length = std::max(distFromPointToPoint({}, along), 1);
     const auto component = [&](Length distance, Length share) {
         const Length size = std::max(MulDiv(distance, std::abs(share), length), 1);
         return share == 0 ? 0 : share < 0 ? -size : size;
     };
     const auto ringAt = [&](Length distance) {
-        const DsPoint left{component(distance, -along.y), component(distance, along.x)};
-        carriage.moveTo(from + left);
-        carriage.drawTo(to + left);
-        carriage.drawArc({to + left, to, to - left, true}, true);
-        carriage.drawTo(from - left);
-        carriage.drawArc({from - left, from, from + left, true}, true);
+        const Offset left{component(distance, -along.y), component(distance, along.x)};
+        const Offset right = Offset{} - left;
+        carriage.moveTo(shiftedBy(from, left));
+        carriage.drawTo(shiftedBy(to, left));
+        carriage.drawArc({shiftedBy(to, left), to, shiftedBy(to, right), true}, true);
+        carriage.drawTo(shiftedBy(from, right));
+        carriage.drawArc({shiftedBy(from, right), from, shiftedBy(from, left), true}, true);
     };
     Length reached = 0;
     while (2 * std::int64_t{reached} + 3 * std::int64_t{spacing} < width)

@@ -14,10 +14,9 @@ constexpr auto isolatedDiamond = static_cast<PlotSymbol>(206);
 
 Outline circleOutline(DsPoint centre, Length radius)
 {
-    const DsPoint up{0, radius};
+    const DsPoint low = shiftedBy(centre, {0, -radius}), high = shiftedBy(centre, {0, radius});
     const SbPoint middle = pointOf(centre, PointKind::ArcCentre);
-    return {pointOf(centre - up, PointKind::HalfCw), middle, pointOf(centre + up, PointKind::HalfCw), middle,
-            pointOf(centre - up)};
+    return {pointOf(low, PointKind::HalfCw), middle, pointOf(high, PointKind::HalfCw), middle, pointOf(low)};
 }
 
 struct Draughtsman {

@@ -35,7 +35,7 @@ bool walkOutline(ShapePoints points, Callback<void(const ShapeSegment&)> visit)
         ShapeSegment segment = segmentAt(points, index);
         if (segment.centre && segment.start == segment.end) {
             ShapeSegment firstHalf = segment;
-            firstHalf.end = segment.start = *segment.centre + (*segment.centre - segment.start);
+            firstHalf.end = segment.start = shiftedBy(*segment.centre, offsetBetween(segment.start, *segment.centre));
             visit(firstHalf);
         }
         visit(segment);
@@ -61,8 +61,8 @@ DsArc arcOf(const IdfSemicircle& half)
 
 std::array<DsArc, 2> halvesOf(DsPoint centre, Length radius)
 {
-    const DsPoint reach{radius, 0};
-    return {{{centre + reach, centre, centre - reach, true}, {centre + reach, centre, centre - reach, false}}};
+    const DsPoint right = shiftedBy(centre, {radius, 0}), left = shiftedBy(centre, {-radius, 0});
+    return {{{right, centre, left, true}, {right, centre, left, false}}};
 }
 
 std::vector<IdfHatch> hatchesOf(const IdfShape& shape)
@@ -100,7 +100,7 @@ void solidFill(const IdfShape& shape, Length step, Stroke draw)
 
 DsPoint onText(const IdfText& text, DsPoint offset)
 {
-    const DsPoint level = text.origin + DsPoint{text.mirrored ? -offset.x : offset.x, offset.y};
+    const DsPoint level = shiftedBy(text.origin, {text.mirrored ? -offset.x : offset.x, offset.y});
     return rotated(level, dsAngleToRadians(text.angle), text.origin);
 }
 

@@ -105,7 +105,7 @@ IdfPad plainPad(IdfPad pad)
 
 DsPoint onPad(const IdfPad& pad, DsPoint offset)
 {
-    return rotated(pad.centre + offset, dsAngleToRadians(pad.rotation), pad.centre);
+    return rotated(shiftedBy(pad.centre, offset), dsAngleToRadians(pad.rotation), pad.centre);
 }
 
 Outline padOutline(const IdfPad& pad, Length half)

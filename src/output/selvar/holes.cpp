@@ -36,7 +36,7 @@ bool writeLetter(const DrillLettering& letters, DsPoint hole, Length drill)
     const double direction = dsAngleToRadians(letters.angle);
     const DsPoint offset{truncated(std::cos(direction) * letters.offset) - letters.width / 2,
                          truncated(std::sin(direction) * letters.offset) - letters.height / 2};
-    return idfWriteText({.origin = hole + offset,
+    return idfWriteText({.origin = shiftedBy(hole, offset),
                          .mirrored = letters.mirrored,
                          .height = letters.height,
                          .width = letters.width,

@@ -210,10 +210,10 @@ Copper traceBack(const Search& search, int cell, const Accesses& starts, const A
 
 DsPoint doglegCorner(DsPoint from, DsPoint to, bool straightFirst)
 {
-    const auto [dx, dy] = to - from;
-    const Length both = std::min(std::abs(dx), std::abs(dy));
-    const DsPoint diagonal{dx < 0 ? -both : both, dy < 0 ? -both : both};
-    return straightFirst ? to - diagonal : from + diagonal;
+    const auto [dx, dy] = offsetBetween(from, to);
+    const std::int64_t both = std::min(std::abs(dx), std::abs(dy));
+    const Offset diagonal{dx < 0 ? -both : both, dy < 0 ? -both : both};
+    return straightFirst ? shiftedBy(to, Offset{} - diagonal) : shiftedBy(from, diagonal);
 }
 
 void addTracks(Copper& copper, int layer, Length width, std::initializer_list<DsPoint> points)

@@ -38,14 +38,18 @@ jxf::Outline outlineOf(VosEntity piece, const Placement& placement)
 jxf::Outline oblong(DsPoint from, DsPoint to, Length radius)
 {
     const double length = realDistance(from, to);
-    if (length == 0)
-        return {{from - DsPoint{radius, 0}, from + DsPoint{radius, 0}, halfTurnArc},
-                {from + DsPoint{radius, 0}, from - DsPoint{radius, 0}, halfTurnArc}};
-    const DsPoint left{roundedAway((from.y - to.y) / length * radius), roundedAway((to.x - from.x) / length * radius)};
-    return {{from - left, to - left},
-            {to - left, to + left, halfTurnArc},
-            {to + left, from + left},
-            {from + left, from - left, halfTurnArc}};
+    if (length == 0) {
+        const DsPoint back = shiftedBy(from, {-radius, 0}), ahead = shiftedBy(from, {radius, 0});
+        return {{back, ahead, halfTurnArc}, {ahead, back, halfTurnArc}};
+    }
+    // A corner that would pass the largest length stops there.
+    const Offset way = offsetBetween(from, to);
+    const Offset left{roundedAway(-way.y / length * radius), roundedAway(way.x / length * radius)};
+    const Offset right = Offset{} - left;
+    return {{shiftedBy(from, right), shiftedBy(to, right)},
+            {shiftedBy(to, right), shiftedBy(to, left), halfTurnArc},
+            {shiftedBy(to, left), shiftedBy(from, left)},
+            {shiftedBy(from, left), shiftedBy(from, right), halfTurnArc}};
 }
 
 jxf::Outline unturnedPad(VosEntity shape)

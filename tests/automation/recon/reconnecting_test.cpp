@@ -309,6 +309,29 @@ TEST_F(Reconnecting, DeletesWhatAViaOrCopperMakesNeedless)
     EXPECT_TRUE(isNetHighlighted(getNodeNet(a)));
 }
 
+TEST_F(Reconnecting, JoinsPinsAtTheLimitsOfCoordinates)
+{
+    // From the middle to each corner is shorter than along a side, which is twice the largest length.
+    const Length far = largestLength;
+    board.outline({-far, -far, far, far});
+    const NodeRef middle = Board::pin(board.component("M1", {0, 0}, 1), 0);
+    std::vector<NodeRef> corners;
+    for (const DsPoint at : {DsPoint{-far, -far}, {far, -far}, {far, far}, {-far, far}})
+        corners.push_back(Board::pin(board.component("C" + std::to_string(corners.size() + 1), at, 1), 0));
+    for (std::size_t index = 1; index < corners.size(); ++index)
+        connect(corners[index - 1], corners[index]);
+    connect(corners.back(), middle);
+    const double side = 2.0 * far, diagonal = std::sqrt(2.0) * far;
+    EXPECT_NEAR(getDesignConnectionLength(false).total, 3 * side + diagonal, 1);
+
+    EXPECT_NEAR(reconnectNet(getNodeNet(middle), {.rewrite = true}).length, 4 * diagonal, 1);
+    for (const NodeRef& corner : corners)
+        EXPECT_TRUE(areJoined(corner, middle));
+    const ConnectionLengths lengths = getDesignConnectionLength(false);
+    EXPECT_NEAR(lengths.total, 4 * diagonal, 1);
+    EXPECT_NEAR(lengths.insideBoard, 4 * diagonal, 1);
+}
+
 TEST_F(Reconnecting, JoinsWidePinsToEachOtherEvenByALongerWay)
 {
     const Code wide = Board::routeCode(50_thou);

@@ -180,6 +180,23 @@ TEST_F(Rules, EachSpacingRuleOnItsOwnAllowsItsSpacingAndNotOneUnitLess)
     }
 }
 
+TEST_F(Rules, ItemsAtTheLimitsOfCoordinatesAreChecked)
+{
+    // A route from one limit to the other; at the left a route 2 thou from it; at the right, below it, a pad 5 thou
+    // from it whose bar reaches beyond the limit, and above it a letter, which is higher than it is wide.
+    const Length far = largestLength;
+    board.route("A", board.top, {{-far, 0}, {far, 0}});
+    board.route("B", board.top, {{-far, 12_thou}, {-far + 100_thou, 12_thou}});
+    component({far, -40_thou}, {.width = 60_thou, .shape = PadShape::Finger, .angle = 3300, .secondLength = 60_thou});
+    board.text(board.top, {far, 10_thou}, "A");
+    const auto near = [](Length x) {
+        return Truly([=](const ErrorMarker& marker) { return std::abs(std::int64_t{marker.from.x} - x) < 100_thou; });
+    };
+    EXPECT_THAT(violations(),
+                UnorderedElementsAre(AllOf(IsMarker(RouToRou), near(-far)), AllOf(IsMarker(RouToPad), near(far)),
+                                     AllOf(IsMarker(TxtToRou), near(far))));
+}
+
 TEST_F(Rules, ANetClassSpacingOverridesTheGeneralOneBothWays)
 {
     const Handle a = board.route("A", board.top, {thou(100, 100), thou(300, 100)});

@@ -376,5 +376,73 @@ TEST_F(KnownBoard, AMissingApertureOrToolBlocksTheRun)
     }
 }
 
+/// Parts, a wide route, a circle, a text and copper at the limits of coordinates, where the way between two points, or
+/// from a centre to its outline, is longer than any length.
+struct FarBoard : Output {
+    static constexpr Length far = largestLength;
+    Board board;
+
+    FarBoard()
+    {
+        const Code finger = board.padCode({60_thou, PadShape::Finger, 0, 32_thou, 0, 60_thou});
+        const Handle definition = board.definition("FAR", {{{0, 0}, finger}, {{0, 100_thou}, finger}});
+        const Handle right = board.component("U1", definition, {far, 0}, {.angle = 300});
+        const Handle left = board.component("U2", definition, {-far, 0});
+        board.route("A", board.top, board.pin(left, 0), board.pin(right, 0), {}, board.routeCode(100_thou));
+        auto circle = newRecord<Shape>(ItemClass::Figure);
+        circle.layer = board.top;
+        circle.code = board.lineWidthCode(40_thou);
+        circle.closed = true;
+        circle.points = {pointAt<SbPoint>({-far + 100_thou, -far}, PointKind::ArcAcw),
+                         pointAt<SbPoint>({-far, -far}, PointKind::ArcCentre),
+                         pointAt<SbPoint>({-far + 100_thou, -far}, PointKind::End)};
+        EXPECT_NE(addFigureItem(circle), none);
+        board.text(board.top, {far, far}, "EDGE");
+        board.copper(board.top, {far - 100_thou, -far, far, -far + 100_thou});
+        show("top_copper");
+    }
+};
+
+TEST_F(FarBoard, EveryDeviceDrawsItOrSaysItCannot)
+{
+    putTorvaneProfileIntWithSection("Windows", "UseBlack", 1);
+    // A film's coordinates have too few digits for it: the run fails and leaves no file.
+    const struct {
+        const char* device;
+        const char* file;
+        bool hasArea, holdsIt;
+    } devices[] = {{"PhotoPlot", "plot.spl", true, false},
+                   {"PenPlot", "pen.spl", true, true},
+                   {"DXF", "board.dxf", false, true},
+                   {"Windows", "print.pdf", true, true}};
+    for (const auto& [device, file, hasArea, holdsIt] : devices) {
+        SCOPED_TRACE(file);
+        set("Device", device);
+        expectDialog("MORVIK_MORVIK");
+        if (hasArea)
+            expectMessage(morvik::str::doesNotFit, Answer::ok);
+        expectFileDialog({pathOf(file)});
+        if (std::string_view{device} == "PhotoPlot")
+            expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser user) { user.ok(); });
+        if (!holdsIt)
+            expectMessage(HasSubstr(pathOf(file)));
+        chooseCommand(ID_ARTWORK);
+        EXPECT_EQ(isFilePresent(file), holdsIt);
+        // The plotter has no aperture for a ring, which the others draw as a circle.
+        if (!holdsIt)
+            board.component("U3",
+                            board.definition("RING", {{{}, board.padCode({40_thou, PadShape::Annulus, 0, 20_thou})}}),
+                            {far, -far});
+    }
+    // The drill letters stand beside their holes, beyond the limit.
+    set("Device", "PenPlot");
+    expectDialog("MORVIK_MORVIK");
+    expectMessage(morvik::str::doesNotFit, Answer::ok);
+    expectFileDialog({pathOf("drills.spl")});
+    expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser user) { user.ok(); });
+    chooseCommand(ID_DRILL_DRAWING);
+    EXPECT_GT(readText("drills.spl").size(), 100u);
+}
+
 } // namespace
 } // namespace torvane::test

@@ -131,6 +131,33 @@ TEST_F(Router, MitresSmoothsChecksAndUnroutesExistingRoutes)
     EXPECT_THAT(violations(), isClean);
 }
 
+TEST_F(BoardTest, TakesBoardsAtTheLimitsOfCoordinates)
+{
+    // An inch square in either corner of the coordinates, and a board twice as wide as the largest length, whose pins
+    // are that far apart. The design takes back no position outside its range, so the run is only written.
+    const Length far = largestLength, inch = unitsPerInch;
+    const DsRect boards[] = {
+        {far - inch, far - inch, far, far}, {-far, -far, -far + inch, -far + inch}, {-far, -far, far, far}};
+    for (const DsRect& outline : boards) {
+        SCOPED_TRACE(PrintToString(outline));
+        closeDesign();
+        board = Board{};
+        Board::setSpacings(10_thou);
+        board.outline(outline);
+        const DsPoint middle = centreOfRect(outline);
+        const Code square = Board::padCode({.width = 60_thou, .shape = PadShape::Square});
+        const Handle edge = board.component("P3", board.definition("SQUARE", {{{}, square}}), highCorner(outline));
+        board.connect("A", Board::pin(board.component("P1", {middle.x, outline.ymin}, 1), 0), Board::pin(edge, 0));
+        // A square corner at the limit, for the mitres.
+        board.route("B", board.top, {{outline.xmin, outline.ymax}, highCorner(outline), {outline.xmax, outline.ymin}});
+        for (const std::string job : {"E", "M 10 4 2", "C"}) {
+            prepareRun({.job = job});
+            ASSERT_TRUE(nollet::runBatch({"job.rcf", "in.jxf", "out.jxf", "status.txt"}));
+            EXPECT_THAT(readRouterFile("out.jxf").nets, SizeIs(2));
+        }
+    }
+}
+
 TEST_F(Router, WritesAWholeResultWhenItIsStopped)
 {
     connect("A", at(300, 300), at(900, 700));

@@ -80,6 +80,43 @@ TEST_F(Interchange, PutsEveryPadWhereTheDatabaseHasIt)
     }
 }
 
+TEST_F(Interchange, TakesItemsAtTheLimitsOfCoordinates)
+{
+    // The way between the two parts, and from each to its pads and outlines, is longer than any length.
+    const Length far = largestLength;
+    const Handle parts[] = {board.component("R1", {far, 0}), board.component("R2", {-far, 0})};
+    board.route("FAR", board.top, Board::pin(parts[1], 0), Board::pin(parts[0], 0));
+    board.copper(board.top, {-far, -far, far, -far + 100_thou});
+    board.text(board.top, {far, far}, "EDGE");
+    ASSERT_EQ(write(), 0);
+
+    const jxf::Document document = read();
+    for (int index = 0; index < 2; ++index) {
+        for (int number = 0; number < 2; ++number) {
+            Pin pin;
+            ASSERT_TRUE(getSymbolPin(ItemClass::Component, parts[index], number, pin));
+            EXPECT_EQ(document.footprints.at(index).variants.at(0).pins.at(number), pin.position);
+        }
+    }
+    // The stroke round the copper goes beyond the limit on three sides, and stops there.
+    DsRect stroke = emptyRect;
+    for (const jxf::LayerShape& copper : document.coppers)
+        for (const jxf::Outline& outline : copper.region.outlines)
+            for (const jxf::ShapeSegment& segment : outline)
+                for (const jxf::Chord& chord : jxf::chordsOf(segment))
+                    addPointToRect(chord.start, stroke);
+    const DsRect expected{-far, -far, far, -far + 105_thou};
+    EXPECT_TRUE(contains(widened(expected, 1_thou), stroke) && contains(widened(stroke, 1_thou), expected))
+        << PrintToString(stroke);
+    // The text's box starts half a line width (of 10 thou) before its position, which is the limit, and ends at it.
+    ASSERT_EQ(document.texts.size(), 1u);
+    std::set<Length> sides;
+    for (const jxf::Outline& outline : document.texts[0].region.outlines)
+        for (const jxf::ShapeSegment& segment : outline)
+            sides.insert(segment.start.x);
+    EXPECT_THAT(sides, ElementsAre(far - 5_thou, far));
+}
+
 TEST_F(Interchange, ChangingTheGridsChangesNothingElse)
 {
     const Handle part = board.component("R1", {500_thou, 500_thou});
