@@ -92,7 +92,8 @@ bool cutPickedCorner(EventRecord& event)
     Path& path = picked->path();
     std::size_t index = nearerEnd(path, picked->place.corner, event.pointer);
     if (index == 0 || index + 1 == path.size()) {
-        // A closed path of fewer than three corners, as a circle of one arc, has no corner between two segments.
+        // A closed path of fewer than three corners, as a circle of one arc, has no corner between two straight
+        // segments that turn there.
         if (!picked->outline.isClosed() || path.size() < 4)
             return refuse(str::noCorner);
         // A closed path may start anywhere, so it starts one corner earlier.

@@ -45,8 +45,8 @@ constexpr Length operator""_mm(long double mm)
     return static_cast<Length>(static_cast<long long>(mm * unitsPerMm * 2 + 1) / 2);
 }
 
-/// A position in design units, y upwards. Its sum and difference are for short ways, such as those within a pad; the
-/// way between two positions of items is an `Offset`, which cannot overflow.
+/// A position in design units, y upwards. Its sum and difference hold for positions in the design range; a way to or
+/// from one that may lie beyond it (a gentle arc's centre, an item stopped at the largest length) is an `Offset`.
 struct DsPoint {
     Length x = 0;
     Length y = 0;

@@ -192,6 +192,36 @@ TEST_F(Editing, AClosedShapeOfFewerThanThreeCornersHasNoCornerToMitreOrFillet)
         }
 }
 
+TEST_F(Editing, ATrianglesFirstCornerIsMitredAndFilleted)
+{
+    // The fewest corners a closed shape needs for a mitre or a fillet; its closing point repeats the first corner.
+    putDefaultFilletRadius(100_thou);
+    const std::pair<EventId, Length> cuts[] = {{ID_MITRE, 2000}, {ID_FILLET, 3000}};
+    std::vector<Handle> triangles;
+    for (const auto& [command, left] : cuts) {
+        Shape triangle =
+            read<Shape>(ItemClass::Figure,
+                        board.figure(board.topSilk, {left * 1_thou, 2000_thou, (left + 600) * 1_thou, 2500_thou}));
+        triangle.points = closedOutline({at(left, 2000), at(left + 600, 2000), at(left + 300, 2500)});
+        triangle.bounds = getBounds(triangle);
+        ASSERT_TRUE(putDsItem(triangle));
+        triangles.push_back(triangle.handle);
+    }
+    ready();
+
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        const auto [command, left] = cuts[index];
+        chooseCommand(command);
+        click(at(left + 50, 2000));
+        const auto cut = pointsOf(read<Shape>(ItemClass::Figure, triangles[index]));
+        EXPECT_THAT(
+            cut, AllOf(Contains(at(left + 600, 2000)), Contains(at(left + 300, 2500)), Not(Contains(at(left, 2000)))))
+            << command;
+        EXPECT_GT(cut.size(), 4u) << command;
+        pressKey("Esc");
+    }
+}
+
 TEST_F(Routing, ATeardropsTipFollowsThePointerAndItCanBeDeleted)
 {
     Connection track = route(board.route("A", board.top, from, to, {at(3000, 1500)}));
