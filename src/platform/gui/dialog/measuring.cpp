@@ -22,9 +22,9 @@ QSize leastSizeOfText(const Control& control, int width)
     const QFontMetrics font = label.fontMetrics();
     const int flags = Qt::TextExpandTabs | (label.buddy() ? Qt::TextShowMnemonic : 0);
     const int unbroken = font.size(flags, label.text()).width() + 1;
-    const int asked = widthOfCharacters(font, control.characters);
-    const int most = control.is(Style::wrapped) ? (asked > 0 ? asked : widthOfCharacters(font, wrappedText))
-                                                : std::max(asked, widthOfCharacters(font, longestLine));
+    const int asked = widthOfCharacters(label.font(), control.characters);
+    const int most = control.is(Style::wrapped) ? (asked > 0 ? asked : widthOfCharacters(label.font(), wrappedText))
+                                                : std::max(asked, widthOfCharacters(label.font(), longestLine));
     label.setWordWrap(unbroken > most);
     const int least = std::max(asked, std::min(unbroken, most));
     const int height = label.wordWrap() ? label.heightForWidth(std::max(width, least)) : label.sizeHint().height();
@@ -39,7 +39,7 @@ int widthOfChoices(const Control& combo)
     int width = 0;
     for (int row = 0; row < std::min(combo.list->count(), rowsMeasured); ++row)
         width = std::max(width, font.horizontalAdvance(toQt(combo.list->rows[row].text)));
-    return std::min(width, widthOfCharacters(font, longestChoice));
+    return std::min(width, widthOfCharacters(combo.widget->font(), longestChoice));
 }
 
 Appetite appetiteOfWidget(const Control& control, Qt::Orientation direction)
@@ -234,7 +234,7 @@ QSize leastSizeOfWidget(const Control& control, int width)
 {
     const QWidget& widget = *control.widget;
     const QFontMetrics font = widget.fontMetrics();
-    const int asked = widthOfCharacters(font, control.characters);
+    const int asked = widthOfCharacters(widget.font(), control.characters);
     const int scrollBar = widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int padding = font.height();
     switch (control.kind) {
@@ -253,7 +253,7 @@ QSize leastSizeOfWidget(const Control& control, int width)
         const bool terse = static_cast<const QPushButton&>(widget).text().remove('&').size() <= 3 &&
                            control.id != okButton && control.parent->kind != Kind::buttons;
         const int caption = font.size(Qt::TextShowMnemonic, static_cast<const QPushButton&>(widget).text()).width();
-        const int least = asked > 0 ? asked : terse ? 0 : widthOfCharacters(font, shortestButton);
+        const int least = asked > 0 ? asked : terse ? 0 : widthOfCharacters(widget.font(), shortestButton);
         return {std::max(caption + padding * 3 / 2, least), widget.sizeHint().height() + spacing().tight};
     }
     default: return widget.sizeHint().expandedTo({asked, font.height() * control.lines});

@@ -67,7 +67,7 @@ void raiseNotice(int notice)
 } // namespace
 
 TextField::TextField(int characters, FieldWidth kind)
-    : kind(kind), wantedWidth(widthOfCharacters(fontMetrics(), characters) + 2 * textMargin)
+    : kind(kind), wantedWidth(widthOfCharacters(font(), characters) + 2 * textMargin)
 {
     // A fixed field keeps its width in a narrow window, and a field hidden for a while keeps its place.
     QSizePolicy policy{kind == FieldWidth::fixed ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Preferred};

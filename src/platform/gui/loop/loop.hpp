@@ -42,7 +42,7 @@ std::string toBytes(const QString& text);
 QColor toColour(Rgb colour);
 /// The room that so many characters take, measured together, since the advance of one is rounded: a list of fixed
 /// pitch then shows as many as it asks for.
-int widthOfCharacters(const QFontMetrics& font, int count);
+int widthOfCharacters(const QFont& font, int count);
 /// An SVG file of the program directory's icons folder; ".svg" may be left out.
 QIcon loadIcon(std::string_view file);
 

@@ -4,6 +4,7 @@
 #include "platform/cliven/cliven.hpp"
 
 #include <QtWidgets>
+#include <algorithm>
 #include <clocale>
 
 namespace torvane::inline gui::qt {
@@ -69,9 +70,21 @@ QColor toColour(Rgb colour)
     return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
 }
 
-int widthOfCharacters(const QFontMetrics& font, int count)
+int widthOfCharacters(const QFont& font, int count)
 {
-    return font.horizontalAdvance(QString(std::max(count, 0), u'0'));
+    // Measuring shapes the text, and a dialog is laid out again whenever a run moves its progress bar.
+    struct Measured {
+        QFont font;
+        int count;
+        int width;
+    };
+    static std::vector<Measured> measured;
+    count = std::max(count, 0);
+    const auto known =
+        std::ranges::find_if(measured, [&](const Measured& m) { return m.count == count && m.font == font; });
+    if (known != measured.end())
+        return known->width;
+    return measured.emplace_back(font, count, QFontMetrics{font}.horizontalAdvance(QString(count, u'0'))).width;
 }
 
 QIcon loadIcon(std::string_view file)
