@@ -41,6 +41,11 @@ int sideOfLine(DsPoint point, DsPoint a, DsPoint b)
     return (turn > 0) - (turn < 0);
 }
 
+bool areSquare(Offset a, Offset b)
+{
+    return dot(a, b) == 0;
+}
+
 double realDistance(DsPoint a, DsPoint b)
 {
     return lengthOf(offset(a, b));

@@ -42,6 +42,8 @@ constexpr std::int64_t squaredDistance(DsPoint a, DsPoint b)
 
 /// 1 when the point lies to the left of the endless line from a through b, -1 to the right, 0 exactly on it.
 int sideOfLine(DsPoint point, DsPoint a, DsPoint b);
+/// Whether the two ways stand at a right angle, exactly at any length; a way without length does so to every way.
+bool areSquare(Offset a, Offset b);
 
 /// Not rounded.
 double realDistance(DsPoint a, DsPoint b);

@@ -35,8 +35,8 @@ void thickLine(Carriage& carriage, DsPoint from, DsPoint to, Length width, Lengt
         return;
 
     Offset way = from == to ? Offset{1, 0} : offsetBetween(from, to);
-    // Only the direction counts: a way that no length holds is halved until one does.
-    while (way != clampedOffset(way))
+    // Only the direction counts: a way longer than any length is halved until it is not.
+    for (double reach = realDistance(from, to); reach > largestLength; reach /= 2)
         way = {way.x / 2, way.y / 2};
     const DsPoint along = clampedOffset(way);
     const Length length = std::max(distFromPointToPoint({}, along), 1);

@@ -36,8 +36,8 @@ void mitreCorner(const Board& board, int net, const Node& node, Copper& copper)
     Track& second = copper.tracks[node.tracks[1]];
     const Offset a = offsetBetween(node.place, farEnd(first, node.place));
     const Offset b = offsetBetween(node.place, farEnd(second, node.place));
-    if (__int128{a.x} * b.x != -__int128{a.y} * b.y || first.arc != 0 || second.arc != 0 ||
-        first.width != second.width || !isMovable(board, net, first) || !isMovable(board, net, second))
+    if (!areSquare(a, b) || first.arc != 0 || second.arc != 0 || first.width != second.width ||
+        !isMovable(board, net, first) || !isMovable(board, net, second))
         return;
     const auto [least, greatest] = board.document.mitres.value_or(jxf::Limits{});
     const Length smallest = std::max(least, unitsPerThou);

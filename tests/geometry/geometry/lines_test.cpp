@@ -67,6 +67,17 @@ TEST(Lines, TouchExactlyAndMissByOneUnitAtAnyLength)
     EXPECT_TRUE(lineCrossesLine({0, 0}, far, {1, 1}, {maxCoordinate, 0}));
 }
 
+TEST(Lines, StandSquareExactlyAtAnyLength)
+{
+    // The longest way between two positions is twice the largest length; the last pair's products add up to 2^64.
+    const std::int64_t across = 2 * std::int64_t{largestLength};
+    EXPECT_TRUE(areSquare({3, 4}, {-4, 3}));
+    EXPECT_FALSE(areSquare({3, 4}, {-4, 4}));
+    EXPECT_TRUE(areSquare({}, {5, 7}));
+    EXPECT_TRUE(areSquare({across, across}, {across, -across}));
+    EXPECT_FALSE(areSquare({across, 12}, {across, 1'431'655'765}));
+}
+
 TEST(Lines, RoundTheirDistancesByDirection)
 {
     EXPECT_EQ(distFromPointToPoint({0, 0}, {1, 1}), 1);

@@ -111,6 +111,15 @@ TEST_F(BackEnds, APenDrawsWideLinesAsRings)
     EXPECT_EQ(penPlot(line()), "H A ECN\nV 5,\nP1,\nU 0,0,\nD 102,0,\nP0,\nZ");
 }
 
+TEST_F(BackEnds, APenRingsALineLongerThanAnyLengthAtItsWidth)
+{
+    // Ten thou to either side of a line at 45 degrees is 7.07 thou across and 7.07 up; a negative one comes out a step
+    // nearer 0, as in the rings of a level line.
+    const DsPoint end{2'100'000'000, 2'100'000'000};
+    EXPECT_THAT(penPlot([&] { idfWriteLine({}, end, black, 50_thou); }),
+                AllOf(HasSubstr("PU-6,7;\nPD826765,826779;\n"), HasSubstr("PA826779,826765;\nPA7,-6;\n")));
+}
+
 TEST_F(BackEnds, AHoustonPlotterIsToldTheStepThatItsNumbersCount)
 {
     struct Case {
