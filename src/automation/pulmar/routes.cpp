@@ -3,6 +3,7 @@
 #include "merging.hpp"
 
 #include "editing/tolvin/tolvin.hpp"
+#include "geometry/geometry/geometry.hpp"
 
 #include <algorithm>
 
@@ -44,10 +45,10 @@ bool canMerge(const Leg& leg, std::size_t index)
 
 bool runTogether(const Leg& a, const Leg& b, std::size_t index)
 {
-    const DsPoint u = a.at(index + 1) - a.at(index), v = b.at(index + 1) - b.at(index);
+    const Offset u = offsetBetween(a.at(index), a.at(index + 1)), v = offsetBetween(b.at(index), b.at(index + 1));
     return canMerge(a, index) && canMerge(b, index) &&
            !hasFlag(a.route.points[index].flags ^ b.route.points[index].flags, RoutePointFlag::Necked) &&
-           std::int64_t{u.x} * v.y == std::int64_t{v.x} * u.y && (u.x > 0) == (v.x > 0) && (u.y > 0) == (v.y > 0);
+           areParallel(u, v) && (u.x > 0) == (v.x > 0) && (u.y > 0) == (v.y > 0);
 }
 
 bool hasSelectedSegment(const Leg& leg)

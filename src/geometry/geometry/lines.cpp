@@ -46,6 +46,11 @@ bool areSquare(Offset a, Offset b)
     return dot(a, b) == 0;
 }
 
+bool areParallel(Offset a, Offset b)
+{
+    return cross(a, b) == 0;
+}
+
 double realDistance(DsPoint a, DsPoint b)
 {
     return lengthOf(offset(a, b));

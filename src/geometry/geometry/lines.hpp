@@ -44,6 +44,8 @@ constexpr std::int64_t squaredDistance(DsPoint a, DsPoint b)
 int sideOfLine(DsPoint point, DsPoint a, DsPoint b);
 /// Whether the two ways stand at a right angle, exactly at any length; a way without length does so to every way.
 bool areSquare(Offset a, Offset b);
+/// Whether the two ways lie along one line, exactly at any length; a way without length does so with every way.
+bool areParallel(Offset a, Offset b);
 
 /// Not rounded.
 double realDistance(DsPoint a, DsPoint b);

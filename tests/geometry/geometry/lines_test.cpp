@@ -78,6 +78,17 @@ TEST(Lines, StandSquareExactlyAtAnyLength)
     EXPECT_FALSE(areSquare({across, 12}, {across, 1'431'655'765}));
 }
 
+TEST(Lines, LieAlongOneLineExactlyAtAnyLength)
+{
+    const std::int64_t across = 2 * std::int64_t{largestLength};
+    EXPECT_TRUE(areParallel({3, 4}, {6, 8}));
+    EXPECT_TRUE(areParallel({3, 4}, {-3, -4}));
+    EXPECT_FALSE(areParallel({3, 4}, {4, 3}));
+    EXPECT_TRUE(areParallel({}, {5, 7}));
+    EXPECT_TRUE(areParallel({across, -across}, {1, -1}));
+    EXPECT_FALSE(areParallel({across, 12}, {-1'431'655'765, across}));
+}
+
 TEST(Lines, RoundTheirDistancesByDirection)
 {
     EXPECT_EQ(distFromPointToPoint({0, 0}, {1, 1}), 1);
