@@ -218,40 +218,22 @@ void mirrorBuffer(Record& record, DsPoint centre)
     transform(record, {.centre = centre, .mirrors = true});
 }
 
-template void shiftBuffer(Shape&, Offset);
-template void shiftBuffer(Connection&, Offset);
-template void shiftBuffer(Text&, Offset);
-template void shiftBuffer(Pin&, Offset);
-template void shiftBuffer(Via&, Offset);
-template void shiftBuffer(Junction&, Offset);
-template void shiftBuffer(Origin&, Offset);
-template void shiftBuffer(Symbol&, Offset);
-template void shiftBuffer(Symdef&, Offset);
-template void shiftBuffer(ErrorMarker&, Offset);
-template void shiftBuffer(SegmentBuffer&, Offset);
-
-template void rotateBuffer(Angle, Shape&, DsPoint);
-template void rotateBuffer(Angle, Connection&, DsPoint);
-template void rotateBuffer(Angle, Text&, DsPoint);
-template void rotateBuffer(Angle, Pin&, DsPoint);
-template void rotateBuffer(Angle, Via&, DsPoint);
-template void rotateBuffer(Angle, Junction&, DsPoint);
-template void rotateBuffer(Angle, Origin&, DsPoint);
-template void rotateBuffer(Angle, Symbol&, DsPoint);
-template void rotateBuffer(Angle, Symdef&, DsPoint);
-template void rotateBuffer(Angle, ErrorMarker&, DsPoint);
-template void rotateBuffer(Angle, SegmentBuffer&, DsPoint);
-
-template void mirrorBuffer(Shape&, DsPoint);
-template void mirrorBuffer(Connection&, DsPoint);
-template void mirrorBuffer(Text&, DsPoint);
-template void mirrorBuffer(Pin&, DsPoint);
-template void mirrorBuffer(Via&, DsPoint);
-template void mirrorBuffer(Junction&, DsPoint);
-template void mirrorBuffer(Origin&, DsPoint);
-template void mirrorBuffer(Symbol&, DsPoint);
-template void mirrorBuffer(Symdef&, DsPoint);
-template void mirrorBuffer(ErrorMarker&, DsPoint);
-template void mirrorBuffer(SegmentBuffer&, DsPoint);
+// Every kind of record that can be moved, turned and mirrored, named once for all three.
+#define TORVANE_TRANSFORMS_OF(Record)                                                                                  \
+    template void shiftBuffer(Record&, Offset);                                                                        \
+    template void rotateBuffer(Angle, Record&, DsPoint);                                                               \
+    template void mirrorBuffer(Record&, DsPoint);
+TORVANE_TRANSFORMS_OF(Shape)
+TORVANE_TRANSFORMS_OF(Connection)
+TORVANE_TRANSFORMS_OF(Text)
+TORVANE_TRANSFORMS_OF(Pin)
+TORVANE_TRANSFORMS_OF(Via)
+TORVANE_TRANSFORMS_OF(Junction)
+TORVANE_TRANSFORMS_OF(Origin)
+TORVANE_TRANSFORMS_OF(Symbol)
+TORVANE_TRANSFORMS_OF(Symdef)
+TORVANE_TRANSFORMS_OF(ErrorMarker)
+TORVANE_TRANSFORMS_OF(SegmentBuffer)
+#undef TORVANE_TRANSFORMS_OF
 
 } // namespace torvane::inline stromel
