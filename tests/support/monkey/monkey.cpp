@@ -2,6 +2,7 @@
 
 #include "monkey.hpp"
 
+#include "common/errors/ids.hpp"
 #include "common/help/help.hpp"
 #include "platform/gui/dialog_puppet.hpp"
 
@@ -269,6 +270,20 @@ void letLoose(Monkey monkey, const std::vector<Antic>& antics, int count, const 
 {
     constexpr std::size_t remembered = 200;
     std::string history;
+    // A command whose library or dialog is not in the program folder only says so, and the run takes another course
+    // than the whole program would at the same seed: it fails there.
+    const std::vector<std::string> missing = {loadString(errorText::programIncomplete),
+                                              loadString(errorText::resourceNotFound)};
+    std::string incomplete;
+    using AnswerHook = decltype(puppet::hooks().answerMessage);
+    std::optional<ValueScope<AnswerHook>> noticing;
+    if (AnswerHook answer = puppet::hooks().answerMessage)
+        noticing.emplace(puppet::hooks().answerMessage,
+                         [&, answer](std::string_view text, const std::vector<Answer>& offered) {
+                             if (std::ranges::find(missing, text) != missing.end())
+                                 incomplete = text;
+                             return answer(text, offered);
+                         });
     for (int step = 0; step < count && !Test::HasFailure(); ++step) {
         if (FILE* const trace = traceFile())
             std::fprintf(trace, "\nstep %d", step);
@@ -277,6 +292,7 @@ void letLoose(Monkey monkey, const std::vector<Antic>& antics, int count, const 
             std::fprintf(trace, " %s", antic.name.c_str());
         history = history.substr(history.size() - std::min(history.size(), remembered)) + antic.name + "; ";
         antic.act(monkey);
+        EXPECT_EQ(std::exchange(incomplete, ""), "") << "at step " << step << ", after ..." << history;
         EXPECT_EQ(checkInvariants(), "") << "at step " << step << ", after ..." << history;
         EXPECT_TRUE(isSound()) << "at step " << step << ", after ..." << history;
     }

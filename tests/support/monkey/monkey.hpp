@@ -54,8 +54,8 @@ int randomAntics(int usual);
 /// A run made at several seeds is made at the one given alone.
 std::vector<unsigned> randomSeeds(std::vector<unsigned> usual);
 
-/// Performs so many antics and then leaves every tool. After each antic the invariants must hold and `isSound` must
-/// pass; a failure lists the last antics.
+/// Performs so many antics and then leaves every tool. After each antic the invariants must hold, `isSound` must pass
+/// and no command may have said that its code or dialog is missing; a failure lists the last antics.
 void letLoose(
     Monkey monkey, const std::vector<Antic>& antics, int count,
     const std::function<bool()>& isSound = [] { return true; });
