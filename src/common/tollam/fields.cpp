@@ -97,7 +97,7 @@ std::optional<std::int64_t> rangedValue(std::string_view text, const Quantity& q
     if (getLastError() != DatabaseError::BadValue)
         return std::nullopt;
     using Farthest = std::numeric_limits<std::int64_t>;
-    return parseReal(text).value_or(0) < 0 ? Farthest::min() : Farthest::max();
+    return parseRealOrInfinity(text).value_or(0) < 0 ? Farthest::min() : Farthest::max();
 }
 
 bool takeQuantity(std::string_view text, const Quantity& quantity, Flags rules, std::optional<Limits> limits,

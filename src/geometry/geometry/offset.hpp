@@ -9,16 +9,6 @@ namespace torvane::inline geometry::exact {
 
 using Product = __int128;
 
-constexpr Offset offset(DsPoint from, DsPoint to)
-{
-    return offsetBetween(from, to);
-}
-
-constexpr DsPoint moved(DsPoint point, Offset by)
-{
-    return shiftedBy(point, by);
-}
-
 constexpr Product dot(Offset a, Offset b)
 {
     return Product{a.x} * b.x + Product{a.y} * b.y;

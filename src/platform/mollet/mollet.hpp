@@ -65,5 +65,8 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator);
 /// The value of a text that is wholly a decimal number in range, with an optional sign and blanks around it.
 std::optional<std::int32_t> parseInteger(std::string_view text);
 std::optional<double> parseReal(std::string_view text);
+/// The same, but a number too far from 0 for a double, as "1e400", is the infinity of its sign, and one too near 0 is
+/// 0.
+std::optional<double> parseRealOrInfinity(std::string_view text);
 
 } // namespace torvane::inline mollet

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace torvane::inline mollet {
 namespace {
@@ -26,12 +27,31 @@ std::string mapped(std::string_view text, char (*map)(char))
     return result;
 }
 
-template <class Number>
-std::optional<Number> parseWhole(std::string_view text)
+/// A number's text without the blanks around it and without a plus sign.
+std::string_view numberText(std::string_view text)
 {
     text = trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
+    return text;
+}
+
+/// The power of ten of the first digit that is not 0, for the digits of a number and a power of ten to scale them by
+/// (as much of it as a long long holds): "0.05" and 3 give 1.
+long long leadingPower(std::string_view digits, long long scale)
+{
+    const std::string_view whole = digits.substr(0, digits.find('.'));
+    const std::string_view fraction = digits.substr(std::min(whole.size() + 1, digits.size()));
+    if (const std::size_t first = whole.find_first_not_of('0'); first != std::string_view::npos)
+        return scale + static_cast<long long>(whole.size() - first) - 1;
+    const std::size_t first = fraction.find_first_not_of('0');
+    return first == std::string_view::npos ? 0 : scale - static_cast<long long>(first) - 1;
+}
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text)
+{
+    text = numberText(text);
     Number number{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
@@ -145,6 +165,32 @@ std::optional<std::int32_t> parseInteger(std::string_view text)
 std::optional<double> parseReal(std::string_view text)
 {
     return parseWhole<double>(text);
+}
+
+std::optional<double> parseRealOrInfinity(std::string_view text)
+{
+    text = numberText(text);
+    double number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || text.empty() || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc{})
+        return std::isfinite(number) ? std::optional{number} : std::nullopt;
+    // The whole text is a number, but one beyond a double: its first digit says which way.
+    const bool negative = text.starts_with('-');
+    const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
+    std::string_view exponent = text.substr(std::min(mark + 1, text.size()));
+    if (exponent.starts_with('+'))
+        exponent.remove_prefix(1);
+    constexpr long long farthest = std::numeric_limits<long long>::max() / 2;
+    long long scale = 0;
+    if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), scale).ec != std::errc{})
+        scale = exponent.starts_with('-') ? -farthest : farthest;
+    const bool tooLarge =
+        leadingPower(text.substr(negative, mark - negative), std::clamp(scale, -farthest, farthest)) > 0;
+    const double magnitude = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace torvane::inline mollet

@@ -47,6 +47,28 @@ TEST(Numbers, AreReadOnlyWhenTheWholeTextIsOne)
         EXPECT_EQ(parseReal(text), std::nullopt) << text;
 }
 
+TEST(Numbers, BeyondADoubleAreInfiniteOrNothingWhenAskedSo)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> numbers[] = {{"1e400", infinity},
+                                                      {" -1E+400 ", -infinity},
+                                                      {"0.0001e313", infinity},
+                                                      {"123456789e301", infinity},
+                                                      {"1e99999999999999999999", infinity},
+                                                      {"1e-400", 0},
+                                                      {"-1e-400", 0},
+                                                      {"1000e-400", 0},
+                                                      {"0.000001e-320", 0},
+                                                      {"1e-99999999999999999999", 0},
+                                                      {"2.5", 2.5},
+                                                      {"-1e300", -1e300}};
+    for (const auto& [text, value] : numbers)
+        EXPECT_EQ(parseRealOrInfinity(text), value) << text;
+    EXPECT_TRUE(std::signbit(*parseRealOrInfinity("-1e-400")));
+    for (const char* text : {"inf", "-infinity", "nan", "", "1e400x", "e400", "1e", "--1e400"})
+        EXPECT_EQ(parseRealOrInfinity(text), std::nullopt) << text;
+}
+
 TEST(Strings, CompareInLowerCaseAndSplitKeepingEmptyPieces)
 {
     EXPECT_LT(compareIgnoringCase("A_", "aB"), 0);

@@ -33,11 +33,11 @@ std::string decimalString(double value, int decimals)
 }
 
 /// A number times a scale, when that is no further from 0 than the limit. A text that is no number sets `notNumber`,
-/// a number further from 0 `tooFar`.
+/// a number further from 0 `tooFar`, however far.
 std::optional<std::int32_t> parseScaled(std::string_view text, double scale, double limit, ErrorCode notNumber,
                                         ErrorCode tooFar)
 {
-    const auto value = parseReal(text);
+    const auto value = parseRealOrInfinity(text);
     if (value && std::abs(*value * scale) <= limit)
         return roundedAway(*value * scale);
     setLastError(value ? tooFar : notNumber);
