@@ -48,14 +48,21 @@ long long leadingPower(std::string_view digits, long long scale)
     return first == std::string_view::npos ? 0 : scale - static_cast<long long>(first) - 1;
 }
 
+/// How `from_chars` reads a number's text, when the number takes the whole text; any other text is an invalid
+/// argument.
+template <class Number>
+std::errc readWhole(std::string_view text, Number& number)
+{
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return stop == end ? error : std::errc::invalid_argument;
+}
+
 template <class Number>
 std::optional<Number> parseWhole(std::string_view text)
 {
-    text = numberText(text);
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number))
+    if (readWhole(numberText(text), number) != std::errc{} || !std::isfinite(number))
         return std::nullopt;
     return number;
 }
@@ -169,23 +176,20 @@ std::optional<double> parseReal(std::string_view text)
 
 std::optional<double> parseRealOrInfinity(std::string_view text)
 {
+    if (const auto number = parseReal(text))
+        return number;
     text = numberText(text);
-    double number{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (stop != end || text.empty() || (error != std::errc{} && error != std::errc::result_out_of_range))
+    if (double unread{}; readWhole(text, unread) != std::errc::result_out_of_range)
         return std::nullopt;
-    if (error == std::errc{})
-        return std::isfinite(number) ? std::optional{number} : std::nullopt;
-    // The whole text is a number, but one beyond a double: its first digit says which way.
+    // The whole text is a number, but one beyond a double: its first digit that is not 0 says which way.
     const bool negative = text.starts_with('-');
     const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
     std::string_view exponent = text.substr(std::min(mark + 1, text.size()));
     if (exponent.starts_with('+'))
         exponent.remove_prefix(1);
     constexpr long long farthest = std::numeric_limits<long long>::max() / 2;
-    long long scale = 0;
-    if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), scale).ec != std::errc{})
+    long long scale = 0; // when there is no exponent
+    if (readWhole(exponent, scale) == std::errc::result_out_of_range)
         scale = exponent.starts_with('-') ? -farthest : farthest;
     const bool tooLarge =
         leadingPower(text.substr(negative, mark - negative), std::clamp(scale, -farthest, farthest)) > 0;

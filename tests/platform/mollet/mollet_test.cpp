@@ -65,6 +65,12 @@ TEST(Numbers, BeyondADoubleAreInfiniteOrNothingWhenAskedSo)
     for (const auto& [text, value] : numbers)
         EXPECT_EQ(parseRealOrInfinity(text), value) << text;
     EXPECT_TRUE(std::signbit(*parseRealOrInfinity("-1e-400")));
+    // Without an exponent the digits alone say which way.
+    const std::string zeros(400, '0');
+    EXPECT_EQ(parseRealOrInfinity("0." + zeros + "1"), 0);
+    EXPECT_EQ(parseRealOrInfinity("-." + zeros + "1"), 0);
+    EXPECT_EQ(parseRealOrInfinity("-1" + zeros), -infinity);
+    EXPECT_EQ(parseRealOrInfinity("0001" + zeros + ".5"), infinity);
     for (const char* text : {"inf", "-infinity", "nan", "", "1e400x", "e400", "1e", "--1e400"})
         EXPECT_EQ(parseRealOrInfinity(text), std::nullopt) << text;
 }
