@@ -1,7 +1,6 @@
 // Every entry of every menu, in each type of design: chosen and then cancelled wherever it asks, it must answer in some
 // way that the user can see, and leave the design sound.
 
-#include "common/errors/ids.hpp"
 #include "common/molvan/molvan.hpp"
 #include "display/vistrel/vistrel.hpp"
 #include "platform/cliven/cliven.hpp"
@@ -104,9 +103,6 @@ TEST_P(EveryMenuEntry, AnswersAndLeavesTheDesignSound)
     else
         startNewDesign(GetParam());
 
-    // A command whose code or dialog cannot be found answers too, but with a message that it is missing.
-    const std::vector<std::string> broken = {loadString(errorText::programIncomplete),
-                                             loadString(errorText::resourceNotFound)};
     const std::vector<EventId> commands = puppet::menuCommands();
     int tried = 0;
     for (const EventId command : commands) {
@@ -121,7 +117,8 @@ TEST_P(EveryMenuEntry, AnswersAndLeavesTheDesignSound)
         pressKey("Esc");
         settle();
         EXPECT_TRUE(answered) << entry << " did nothing that shows";
-        EXPECT_THAT(user.shown, Each(Not(AnyOfArray(broken)))) << entry;
+        // A command whose code or dialog cannot be found answers too, but with a message that it is missing.
+        EXPECT_THAT(user.shown, Each(Not(Truly(tellsOfAMissingPart)))) << entry;
         EXPECT_EQ(checkInvariants(), "") << "after " << entry;
         ASSERT_FALSE(hasProgramEnded()) << entry;
         ASSERT_EQ(getDesignType(), GetParam()) << entry << " left the design although it was cancelled";

@@ -2,7 +2,6 @@
 
 #include "monkey.hpp"
 
-#include "common/errors/ids.hpp"
 #include "common/help/help.hpp"
 #include "platform/gui/dialog_puppet.hpp"
 
@@ -272,15 +271,13 @@ void letLoose(Monkey monkey, const std::vector<Antic>& antics, int count, const 
     std::string history;
     // A command whose library or dialog is not in the program folder only says so, and the run takes another course
     // than the whole program would at the same seed: it fails there.
-    const std::vector<std::string> missing = {loadString(errorText::programIncomplete),
-                                              loadString(errorText::resourceNotFound)};
     std::string incomplete;
     using AnswerHook = decltype(puppet::hooks().answerMessage);
     std::optional<ValueScope<AnswerHook>> noticing;
     if (AnswerHook answer = puppet::hooks().answerMessage)
         noticing.emplace(puppet::hooks().answerMessage,
                          [&, answer](std::string_view text, const std::vector<Answer>& offered) {
-                             if (std::ranges::find(missing, text) != missing.end())
+                             if (tellsOfAMissingPart(text))
                                  incomplete = text;
                              return answer(text, offered);
                          });

@@ -2,6 +2,7 @@
 
 #include "program.hpp"
 
+#include "common/errors/ids.hpp"
 #include "common/molvan/molvan.hpp"
 #include "platform/cliven/cliven.hpp"
 #include "platform/palmor/palmor.hpp"
@@ -63,6 +64,11 @@ void UnstartedProgramTest::TearDown()
         EXPECT_EQ(checkInvariants(), "");
     }
     WindowTest::TearDown();
+}
+
+bool tellsOfAMissingPart(std::string_view message)
+{
+    return message == loadString(errorText::programIncomplete) || message == loadString(errorText::resourceNotFound);
 }
 
 } // namespace torvane::test

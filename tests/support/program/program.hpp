@@ -37,4 +37,7 @@ protected:
     Board board;
 };
 
+/// Whether a message says that the code or a dialog of a command is missing from the program folder.
+bool tellsOfAMissingPart(std::string_view message);
+
 } // namespace torvane::test
