@@ -56,11 +56,29 @@ DesignType typeOfReadableDesign(const std::string& path)
     return type;
 }
 
+/// Whether a file of this type may take the current design's place; where a type is required, only a design of that
+/// type may. A library never may, having no menus of its own. A file of no type has been reported already, and leaves
+/// the last error 0; otherwise the last error says why not.
+bool mayReplaceDesign(DesignType type, DesignType required)
+{
+    if (type == DesignType::None)
+        return fail(SystemError::none);
+    const bool otherType = required != DesignType::None && type != required;
+    return !(isLibraryType(type) || otherType) || fail(DatabaseError::WrongDesignType);
+}
+
+/// Tells why a file may not replace the design, unless that has been told already.
+void reportRefusal()
+{
+    if (getLastError() != SystemError::none)
+        reportLastError();
+}
+
 void replaceDesign(const DesignFile& file)
 {
-    if (isLibraryType(file.type)) {
-        reportError(DatabaseError::WrongDesignType);
-    } else if (file.type != DesignType::None && makeEmptyDesign(file.type)) {
+    if (!mayReplaceDesign(file.type, DesignType::None)) {
+        reportRefusal();
+    } else if (makeEmptyDesign(file.type)) {
         const CursorScope hourglass;
         if (openDesignFile(file) && file.importKind == trandel::ImportKind::designFile)
             addRecentFile(file.path);
@@ -113,13 +131,9 @@ std::optional<DesignFile> getDesignForOpen(DesignType required, const std::strin
     if (!path)
         return std::nullopt;
     const DesignFile file = identify(*path);
-    if (file.type == DesignType::None)
-        setLastError(SystemError::none);
-    else if (isLibraryType(file.type) || (required != DesignType::None && file.type != required))
-        setLastError(DatabaseError::WrongDesignType);
-    else
-        return file;
-    return std::nullopt;
+    if (!mayReplaceDesign(file.type, required))
+        return std::nullopt;
+    return file;
 }
 
 bool reloadCurrentDesign(EventRecord&)
@@ -128,9 +142,11 @@ bool reloadCurrentDesign(EventRecord&)
     if (getDesignStatus().modified && !dlgMessageYesNo(str::reloadCaption, str::reloadQuestion, HelpTopic::reload))
         return true;
     const DesignFile file{getDesignName(), getDesignType()};
-    // The design in memory may be the only copy left, so a file that cannot be read leaves it as it is.
-    const bool readable = file.path.empty() || typeOfReadableDesign(file.path) != DesignType::None;
-    if (readable && makeEmptyDesign(file.type)) {
+    // The design in memory may be the only copy left, so a file that cannot be read leaves it as it is, and so does one
+    // that now holds a library or a design of another type, which would otherwise sit under this type's menus.
+    if (!file.path.empty() && !mayReplaceDesign(typeOfReadableDesign(file.path), file.type)) {
+        reportRefusal();
+    } else if (makeEmptyDesign(file.type)) {
         const CursorScope hourglass;
         if (file.path.empty())
             startFromDefaults(file.type, {});
@@ -162,9 +178,7 @@ DesignType commandLineDesignType()
     if (!name)
         return DesignType::None;
     const DesignType type = typeOfDesignFile(*name);
-    if (isLibraryType(type))
-        setLastError(DatabaseError::WrongDesignType);
-    else if (type != DesignType::None)
+    if (type != DesignType::None && mayReplaceDesign(type, DesignType::None))
         return type;
     reportUnopened(*name);
     return DesignType::None;

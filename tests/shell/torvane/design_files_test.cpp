@@ -5,7 +5,9 @@
 #include "common/settings/preferences.hpp"
 #include "common/settings/settings.hpp"
 #include "editing/fendal/ids.hpp"
+#include "platform/cliven/cliven.hpp"
 #include "platform/drevak/drevak.hpp"
+#include "platform/gui/puppet.hpp"
 #include "platform/palmor/palmor.hpp"
 #include "shell/filbo/filbo.hpp"
 #include "shell/filbo/ids.hpp"
@@ -310,6 +312,54 @@ TEST_F(DesignFiles, AReloadWhoseFileCannotBeReadKeepsTheDesign)
         EXPECT_TRUE(modified()) << test.name;
         EXPECT_EQ(getDesignHandle(), design) << test.name;
         EXPECT_EQ(GUIgetAppDataHandle(GUIgetActiveGraphicsWindow()), design) << test.name;
+    }
+}
+
+TEST_F(DesignFiles, AReloadWhoseFileNowHoldsAnotherTypeOfDesignKeepsTheDesign)
+{
+    const struct {
+        DesignType type;
+        const char* other; ///< Of the program folder, copied over the design's file.
+    } cases[] = {
+        {DesignType::Pcb, "defaults/defaults.scm"},       {DesignType::Pcb, "defaults/defaults.cmp"},
+        {DesignType::Pcb, "defaults/defaults.dsy"},       {DesignType::Pcb, "library/pcb.lib"},
+        {DesignType::Component, "defaults/defaults.pcb"},
+    };
+    for (const auto& test : cases) {
+        startNewDesign(test.type);
+        const std::string path = pathOf("design." + filbo::getDesignExtension(test.type));
+        saveAs(path);
+        // A change since the save, which only the design in memory still holds.
+        ItemClass changed = ItemClass::Component;
+        if (test.type == DesignType::Pcb) {
+            Board{}.component("R1", {1000 * unitsPerThou, 1000 * unitsPerThou});
+        } else {
+            changed = ItemClass::Pin;
+            auto pin = newRecord<Pin>(ItemClass::Pin);
+            pin.number = 1;
+            pin.padCode = getDefaultCode(ItemClass::Pin);
+            ASSERT_TRUE(addPinItem(pin));
+        }
+        retitle("Unsaved");
+        const DesignHandle design = getDesignHandle();
+        const std::string shownCaption = caption();
+        const std::vector<EventId> menu = puppet::menuCommands();
+        std::filesystem::copy_file(getProgramPath() + test.other, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+
+        expectMessage(filbo::str::reloadQuestion, Answer::yes);
+        expectMessage(getErrorString(DatabaseError::WrongDesignType));
+        chooseCommand(ID_RELOAD);
+
+        EXPECT_EQ(getDesignType(), test.type) << test.other;
+        EXPECT_EQ(countItems(changed), 1) << test.other;
+        EXPECT_EQ(getDesignTitle(), "Unsaved") << test.other;
+        EXPECT_EQ(getDesignName(), path) << test.other;
+        EXPECT_EQ(caption(), shownCaption) << test.other;
+        EXPECT_TRUE(modified()) << test.other;
+        EXPECT_EQ(getDesignHandle(), design) << test.other;
+        EXPECT_EQ(GUIgetAppDataHandle(GUIgetActiveGraphicsWindow()), design) << test.other;
+        EXPECT_EQ(puppet::menuCommands(), menu) << test.other;
     }
 }
 
