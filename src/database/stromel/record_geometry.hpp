@@ -38,6 +38,8 @@ DsRect getShapeBoundsWithWidth(const Shape& shape, Length width);
 DsRect getPadBounds(const PadCode& pad, DsPoint position, Angle angle);
 /// A point turned about a centre exactly as the content of symbols is: halves round away from zero.
 DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle);
+/// The same turn of a way, however long.
+Offset turnedWay(Offset way, Angle angle);
 
 /// Gives a straight segment the kind that its direction calls for. An `End` stays when it is last or a cut-out follows.
 void resetAngle(std::span<SbPoint> points, std::size_t index);

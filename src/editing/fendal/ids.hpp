@@ -19,6 +19,7 @@ enum : ErrorCode {
     testPointExists = moduleError(addToolModule, 0x11),
     endsRefused = moduleError(addToolModule, 0x12),
     badPinCount = moduleError(addToolModule, 0x13),
+    pinBeyondLimit = moduleError(addToolModule, 0x14),
 };
 }
 
@@ -183,6 +184,7 @@ enum : StringId {
     symbolNotInLibrary = 3326,
     badPinCount = 3327,
     noOriginName = 3328,
+    pinBeyondLimit = 3329,
     noLayer = 3330,
     noTextCode = 3331,
     noOwnerKind = 3332,

@@ -27,22 +27,46 @@ constexpr std::pair<ControlId, Flags> exitBoxes[] = {{control::north, PinExit::N
                                                      {control::south, PinExit::South},
                                                      {control::west, PinExit::West}};
 
-DsPoint pinRowPosition(const Pin& first, std::int64_t index)
+/// Where a pin of the row lies, however far out: so many steps from the first pin, turned as the row has been.
+Offset pinRowPosition(const Pin& first, std::int64_t index)
 {
-    // A row that is far too long must not overflow; the database refuses what lies outside.
-    const auto along = [index](Length from, Length step) {
-        return static_cast<Length>(std::clamp<std::int64_t>(from + index * step, -maxCoordinate / 2, maxCoordinate));
-    };
-    const DsPoint unturned{along(first.position.x, fields.step.x), along(first.position.y, fields.step.y)};
-    return turnedAbout(unturned, first.position, normalAngle(first.angle - fields.startAngle));
+    const Offset along{index * fields.step.x, index * fields.step.y};
+    return Offset{first.position} + turnedWay(along, normalAngle(first.angle - fields.startAngle));
 }
 
-std::vector<Pin> pinRow(const Pin& first)
+std::vector<Offset> pinRowPlaces(const Pin& first)
 {
-    std::vector<Pin> row(fields.isRow ? fields.count : 1, first);
-    for (int index = 1; index < std::ssize(row); ++index)
-        row[index].position = pinRowPosition(first, index);
-    return row;
+    std::vector<Offset> places(fields.isRow ? fields.count : 1);
+    for (int index = 0; index < std::ssize(places); ++index)
+        places[index] = pinRowPosition(first, index);
+    return places;
+}
+
+/// Whole steps of a shift that take a coordinate no farther than a position can lie.
+std::int64_t heldShift(Length from, std::int64_t shift, Length step)
+{
+    const std::int64_t to = from + shift;
+    const std::int64_t held = std::clamp<std::int64_t>(to, -largestLength, largestLength);
+    return held == to ? shift : (held - from) / step * step;
+}
+
+/// The shift that keeps the row, from its first pin to its last, inside the design as any placed item is kept.
+Offset shiftRowInside(const Pin& first)
+{
+    const std::vector<Offset> places = pinRowPlaces(first);
+    const Offset a = places.front(), b = places.back();
+    const Offset shift =
+        fendry::shiftIntoDesignArea({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    // A row far longer than the area can be taken so far that its first pin, which stands for it, would be nowhere.
+    const Grid grid = getDesignGrid(GridId::Working);
+    return {heldShift(first.position.x, shift.x, grid.xStep), heldShift(first.position.y, shift.y, grid.yStep)};
+}
+
+/// A row too long for the design area can reach past the limit of positions, where no pin can be.
+std::optional<DsPoint> heldPosition(Offset place)
+{
+    const DsPoint position = clampedOffset(place);
+    return Offset{position} == place ? std::optional{position} : std::nullopt;
 }
 
 /// A failure is reported and ends the row.
@@ -50,9 +74,12 @@ bool addPinRow(const Pin& first)
 {
     quarn::discardCurrentSelection();
     postEvent(EV_SELECTION_CHANGED);
-    for (Pin& pin : pinRow(first)) {
+    for (const Offset place : pinRowPlaces(first)) {
+        const std::optional<DsPoint> position = heldPosition(place);
+        Pin pin = first;
+        pin.position = position.value_or(first.position);
         pin.number = findNextFreePinNumber();
-        if (!addPinItem(pin)) {
+        if (!(position ? addPinItem(pin) : fail(AddError::pinBeyondLimit))) {
             reportLastError();
             return false;
         }
@@ -66,8 +93,14 @@ bool addPinRow(const Pin& first)
 
 void drawPinRow(const SegmentBuffer& item)
 {
-    const std::vector<Pin> pins = pinRow(std::get<Pin>(item));
-    fendry::showBand({pins.begin(), pins.end()}, DrawMode::XorOwnColours);
+    const Pin& first = std::get<Pin>(item);
+    std::vector<SegmentBuffer> pins;
+    for (const Offset place : pinRowPlaces(first))
+        if (const std::optional<DsPoint> position = heldPosition(place)) {
+            Pin& pin = std::get<Pin>(pins.emplace_back(first));
+            pin.position = *position;
+        }
+    fendry::showBand(pins, DrawMode::XorOwnColours);
 }
 
 /// The dialog comes back, unless another tool has taken over.
@@ -92,7 +125,7 @@ void placePinRow()
                   .place = place,
                   .cancel = cancelPinRow,
                   .draw = drawPinRow,
-                  .bounds = [](const SegmentBuffer& item) { return pinRowBounds(pinRow(std::get<Pin>(item))); }});
+                  .shiftInside = [](const SegmentBuffer& item) { return shiftRowInside(std::get<Pin>(item)); }});
 }
 
 void showRow(Dialog dialog)
@@ -161,10 +194,10 @@ void acceptPin(Dialog dialog)
         return endDialog(dialog, true);
 
     pin.position = *position;
-    if (DsPoint shift; keepInsideDesign(pinRowBounds(pinRow(pin)), shift))
-        pin.position = shiftedBy(pin.position, shift);
+    pin.position = shiftedBy(pin.position, shiftRowInside(pin));
     if (addPinRow(pin))
-        confirmAdded(dialog, str::addPin, pinRow(pin).size() > 1 ? str::pinsAdded : str::pinAdded, HelpTopic::pin);
+        confirmAdded(dialog, str::addPin, fields.isRow && fields.count > 1 ? str::pinsAdded : str::pinAdded,
+                     HelpTopic::pin);
 }
 
 bool hasLoosePins()

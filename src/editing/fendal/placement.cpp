@@ -33,7 +33,9 @@ void moveItemTo(DsPoint point)
     const Placement& placement = placing.current;
     SegmentBuffer& item = placing.current.item;
     shiftBuffer(item, offsetBetween(itemPosition(), point));
-    if (DsPoint shift; keepInsideDesign(placement.bounds ? placement.bounds(item) : getBounds(item), shift))
+    if (placement.shiftInside)
+        shiftBuffer(item, placement.shiftInside(item));
+    else if (DsPoint shift; keepInsideDesign(getBounds(item), shift))
         shiftBuffer(item, shift);
     if (placement.draw)
         placement.draw(item);
@@ -174,11 +176,6 @@ bool keepInsideDesign(const DsRect& rect, DsPoint& shift)
 {
     shift = fendry::shiftIntoDesignArea(rect);
     return shift != DsPoint{};
-}
-
-DsRect pinRowBounds(std::span<const Pin> row)
-{
-    return rectBetween(row.front().position, row.back().position);
 }
 
 } // namespace torvane::fendal

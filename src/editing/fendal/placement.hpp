@@ -16,8 +16,8 @@ struct Placement {
     std::function<void(Abandoned)> cancel;
     /// Shows the item under the pointer, where its record alone does not: a pin that leads a row.
     std::function<void(const SegmentBuffer&)> draw;
-    /// The extent to keep inside the design, where the record's own bounds are not.
-    std::function<DsRect(const SegmentBuffer&)> bounds;
+    /// The shift that keeps the item inside the design, where the record's own bounds do not tell it.
+    std::function<Offset(const SegmentBuffer&)> shiftInside;
 };
 
 /// Returns when the item has been placed or abandoned; true for the first.
@@ -28,8 +28,5 @@ std::function<void(Abandoned)> repeatingWith(EventId event);
 
 /// Gives the shift by whole grid steps that brings a rectangle into the design area; true when it has to move.
 bool keepInsideDesign(const DsRect& rect, DsPoint& shift);
-
-/// Spans the first and last positions.
-DsRect pinRowBounds(std::span<const Pin> row);
 
 } // namespace torvane::fendal

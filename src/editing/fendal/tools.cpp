@@ -18,6 +18,7 @@ constexpr ErrorRow addToolErrorTable[] = {
     {AddError::testPointExists, str::testPointExists},
     {AddError::endsRefused, str::endsRefused},
     {AddError::badPinCount, str::badPinCount},
+    {AddError::pinBeyondLimit, str::pinBeyondLimit},
 };
 
 std::string addToolErrorHandler(ErrorCode code)

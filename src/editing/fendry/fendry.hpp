@@ -86,6 +86,8 @@ void moveConnection(Connection& connection, Offset offset);
 
 /// The shift, in whole steps of the working grid, that brings a rectangle into the design area.
 DsPoint shiftIntoDesignArea(const DsRect& rect);
+/// The same for the rectangle between two corners, however far apart or far out they lie.
+Offset shiftIntoDesignArea(Offset low, Offset high);
 
 // Deleting and the clipboard
 

@@ -113,14 +113,14 @@ Path squared(const Path& before, const Path& after)
 }
 
 /// The least number of whole steps that covers a distance.
-Length wholeSteps(std::int64_t distance, std::int64_t step)
+std::int64_t wholeSteps(std::int64_t distance, std::int64_t step)
 {
-    return distance <= 0 || step <= 0 ? 0 : clampedLength((distance + step - 1) / step * step);
+    return distance <= 0 || step <= 0 ? 0 : (distance + step - 1) / step * step;
 }
 
-Length shiftIntoSpan(std::int64_t low, std::int64_t high, Length least, Length most, Length step)
+std::int64_t shiftIntoSpan(std::int64_t low, std::int64_t high, Length least, Length most, Length step)
 {
-    const Length up = wholeSteps(least - low, step);
+    const std::int64_t up = wholeSteps(least - low, step);
     return up - wholeSteps(high + up - most, step);
 }
 
@@ -186,12 +186,17 @@ void moveConnection(Connection& connection, Offset offset)
     setPath(connection, path);
 }
 
-DsPoint shiftIntoDesignArea(const DsRect& rect)
+Offset shiftIntoDesignArea(Offset low, Offset high)
 {
     const DsRect area = getDesignArea();
     const Grid grid = getDesignGrid(GridId::Working);
-    return {shiftIntoSpan(rect.xmin, rect.xmax, area.xmin, area.xmax, grid.xStep),
-            shiftIntoSpan(rect.ymin, rect.ymax, area.ymin, area.ymax, grid.yStep)};
+    return {shiftIntoSpan(low.x, high.x, area.xmin, area.xmax, grid.xStep),
+            shiftIntoSpan(low.y, high.y, area.ymin, area.ymax, grid.yStep)};
+}
+
+DsPoint shiftIntoDesignArea(const DsRect& rect)
+{
+    return clampedOffset(shiftIntoDesignArea(lowCorner(rect), highCorner(rect)));
 }
 
 } // namespace torvane::fendry

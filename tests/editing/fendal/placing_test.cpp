@@ -336,11 +336,49 @@ TEST_F(Placing, ARowOfPinsTurnsAsAWholeAndOriginsUseUpTheirNames)
     EXPECT_EQ(read<Origin>(ItemClass::Origin, static_cast<Handle>(findUdaName("Glue dot"))).position, at(2000, 2000));
 }
 
+/// The pins of the design in the order they were added, from the one numbered after `after`.
+std::vector<DsPoint> pinsAfter(int after)
+{
+    std::vector<Pin> row;
+    for (const Handle pin : each(nextItem, ItemClass::Pin))
+        if (const Pin added = read<Pin>(ItemClass::Pin, pin); added.number > after)
+            row.push_back(added);
+    std::ranges::sort(row, {}, &Pin::number);
+    std::vector<DsPoint> positions;
+    for (const Pin& pin : row)
+        positions.push_back(pin.position);
+    return positions;
+}
+
+/// A typed row is added at once, with the message given.
+void askForRow(int count, Length stepX, Length stepY, std::optional<DsPoint> typed = {},
+               StringId message = str::pinsAdded)
+{
+    expectDialog("ADD_PIN", [=](DialogUser user) {
+        user.type(control::orientation, "0");
+        user.check(control::pinRow);
+        user.type(control::count, std::to_string(count));
+        user.type(control::stepX, dsuToUserUnitString(stepX));
+        user.type(control::stepY, dsuToUserUnitString(stepY));
+        if (typed) {
+            user.type(control::x, dsuToUserUnitString(typed->x));
+            user.type(control::y, dsuToUserUnitString(typed->y));
+            expectMessage(message);
+        }
+        user.ok();
+        if (typed)
+            user.cancel();
+    });
+    chooseCommand(ID_ADD_PIN);
+}
+
 TEST_F(Placing, ARowLongerThanTheDesignFollowsThePointerAfterItsTurns)
 {
     // A turn takes the far pins past the design's edge, and bringing them back can take the first pin to the limit of
-    // coordinates; from anywhere the pointer takes it back, to whole grid steps from where it points.
-    for (const Length step : {400000_thou, -400000_thou}) {
+    // coordinates; from anywhere the pointer takes it back, to whole grid steps from where it points. A row that runs
+    // down from its first pin has its last where no position can be, and that one is refused.
+    for (const auto& [step, added] : {std::pair{400000_thou, 3}, {-400000_thou, 2}}) {
+        SCOPED_TRACE(step);
         startNewDesign(DesignType::Component);
         lookAtScene();
         expectDialog("ADD_PIN", [step](DialogUser user) {
@@ -354,17 +392,99 @@ TEST_F(Placing, ARowLongerThanTheDesignFollowsThePointerAfterItsTurns)
         movePointer(at(1500, 1500));
         typeLine("ROTATE 30");
         typeLine("ROTATE 30");
+        if (added < 3)
+            expectMessage(str::pinBeyondLimit);
         click(at(1600, 1500));
         chooseCommand(ID_POINTER);
         std::vector<Pin> row;
         for (const Handle pin : each(nextItem, ItemClass::Pin))
             row.push_back(read<Pin>(ItemClass::Pin, pin));
-        ASSERT_EQ(row.size(), 3u);
+        ASSERT_EQ(row.size(), added);
         std::ranges::sort(row, {}, &Pin::number);
         const Length grid = getDesignGrid(GridId::Working).xStep;
-        EXPECT_EQ((row[0].position.x - at(1600, 1500).x) % grid, 0);
-        EXPECT_EQ((row[0].position.y - at(1600, 1500).y) % grid, 0);
+        const Offset back = offsetBetween(row[0].position, at(1600, 1500));
+        EXPECT_EQ(back.x % grid, 0);
+        EXPECT_EQ(back.y % grid, 0);
     }
+}
+
+TEST_F(Placing, ARowAtTheCornerOfTheWidestAreaComesBackWithEveryPinInAPlaceOfItsOwn)
+{
+    // An archive may give the whole range of coordinates as the design area.
+    startNewDesign(DesignType::Component);
+    ASSERT_TRUE(putDesignArea(designRange));
+    lookAtScene();
+    const Length grid = getDesignGrid(GridId::Working).xStep;
+    const DsPoint corner{maxCoordinate / grid * grid, maxCoordinate / grid * grid};
+    vistrel::zoomToFrame(GUIgetActiveGraphicsWindow(), {corner.x - 3000_thou, corner.y - 2000_thou}, corner);
+    settle();
+
+    struct Case {
+        const char* how;
+        bool typed;
+        Offset step;
+        Offset way; ///< From one pin to the next, once placed.
+    };
+    const Case cases[] = {
+        {"by the pointer", false, {100_thou, 0}, {100_thou, 0}},
+        {"turned by ROTATE 90", false, {100_thou, 0}, {0, 100_thou}},
+        {"typed", true, {100_thou, 100_thou}, {100_thou, 100_thou}},
+    };
+    int count = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.how);
+        askForRow(3, static_cast<Length>(row.step.x), static_cast<Length>(row.step.y),
+                  row.typed ? std::optional{corner} : std::nullopt);
+        if (!row.typed) {
+            movePointer(corner);
+            if (std::string_view{row.how}.starts_with("turned"))
+                typeLine("ROTATE 90");
+            click(corner);
+        }
+        const std::vector<DsPoint> pins = pinsAfter(count);
+        count += 3;
+        ASSERT_EQ(pins.size(), 3u);
+        EXPECT_EQ(offsetBetween(pins[0], pins[1]), row.way);
+        EXPECT_EQ(offsetBetween(pins[1], pins[2]), row.way);
+        for (const DsPoint pin : pins)
+            EXPECT_TRUE(contains(designRange, pin)) << pin.x << ", " << pin.y;
+        // Back from the corner by whole grid steps, and by the fewest that bring the last pin in.
+        const Offset back = offsetBetween(pins[0], corner);
+        EXPECT_EQ(back.x % grid, 0);
+        EXPECT_EQ(back.y % grid, 0);
+        EXPECT_TRUE(back.x == 0 || pins[2].x + grid > maxCoordinate);
+        EXPECT_TRUE(back.y == 0 || pins[2].y + grid > maxCoordinate);
+        EXPECT_GT(back.x + back.y, 0);
+        chooseCommand(ID_POINTER);
+    }
+}
+
+TEST_F(Placing, ARowTooLongForTheAreaLeavesItByItsFirstPinAndStopsWhereNoPositionCanBe)
+{
+    startNewDesign(DesignType::Component);
+    ASSERT_TRUE(putDesignArea(designRange));
+    lookAtScene();
+    const Length grid = getDesignGrid(GridId::Working).xStep;
+    const DsPoint corner{maxCoordinate / grid * grid, 1000_thou};
+    const Length long_ = 500000_thou;
+
+    // Brought in until its last pin is inside, which leaves the first far out on the other side.
+    askForRow(3, long_, 0, corner);
+    std::vector<DsPoint> pins = pinsAfter(0);
+    ASSERT_EQ(pins.size(), 3u);
+    EXPECT_EQ(offsetBetween(pins[0], pins[1]), Offset(long_, 0));
+    EXPECT_EQ(offsetBetween(pins[1], pins[2]), Offset(long_, 0));
+    EXPECT_LE(pins[2].x, maxCoordinate);
+    EXPECT_GT(pins[2].x + grid, maxCoordinate);
+    EXPECT_EQ(pins[0].x % grid, corner.x % grid);
+
+    // Running down from the corner, its fourth pin lies farther out than any position.
+    askForRow(4, -long_, 0, corner, str::pinBeyondLimit);
+    pins = pinsAfter(3);
+    ASSERT_EQ(pins.size(), 3u);
+    EXPECT_EQ(pins[0], corner);
+    EXPECT_EQ(offsetBetween(pins[0], pins[1]), Offset(-long_, 0));
+    EXPECT_EQ(offsetBetween(pins[1], pins[2]), Offset(-long_, 0));
 }
 
 } // namespace

@@ -181,23 +181,24 @@ template void store::moveRecord(Text&, const Motion&);
 template void store::moveRecord(Pin&, const Motion&);
 template void store::moveRecord(Origin&, const Motion&);
 
-DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
+Offset turnedWay(Offset way, Angle angle)
 {
-    const std::int64_t x = std::int64_t{point.x} - centre.x;
-    const std::int64_t y = std::int64_t{point.y} - centre.y;
-    const auto at = [&](std::int64_t dx, std::int64_t dy) {
-        return DsPoint{clampedLength(centre.x + dx), clampedLength(centre.y + dy)};
-    };
+    const auto [x, y] = way;
     switch (const Angle turn = normalAngle(angle)) {
-    case 0: return point;
-    case quarterTurn: return at(-y, x);
-    case halfTurn: return at(-x, -y);
-    case halfTurn + quarterTurn: return at(y, -x);
+    case 0: return way;
+    case quarterTurn: return {-y, x};
+    case halfTurn: return {-x, -y};
+    case halfTurn + quarterTurn: return {y, -x};
     default:
         const double cosine = std::cos(dsAngleToRadians(turn));
         const double sine = std::sin(dsAngleToRadians(turn));
-        return at(std::llround(x * cosine - y * sine), std::llround(x * sine + y * cosine));
+        return {std::llround(x * cosine - y * sine), std::llround(x * sine + y * cosine)};
     }
+}
+
+DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
+{
+    return normalAngle(angle) == 0 ? point : shiftedBy(centre, turnedWay(offsetBetween(centre, point), angle));
 }
 
 template <class Record>
