@@ -190,7 +190,7 @@ TEST(DesignFiles, AKillAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole)
                                            writeText("board.pcb", old);
                                        });
     EXPECT_GT(interrupted, 0);
-    EXPECT_GT(newer, 0);
+    EXPECT_GT(newer, 1); // besides the first write, which is not killed
 }
 
 TEST(Schematics, BlocksBusesAndSignalsSurviveAFile)

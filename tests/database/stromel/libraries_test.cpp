@@ -104,7 +104,7 @@ TEST_F(Libraries, AKillAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole)
         writeText("parts.clb", old);
     });
     EXPECT_GT(interrupted, 0);
-    EXPECT_GT(newer, 0);
+    EXPECT_GT(newer, 1); // besides the first write, which is not killed
 }
 
 TEST_F(Libraries, EachKindOfWrongFileHasItsOwnError)

@@ -3,8 +3,11 @@
 #include "platform/drevak/drevak.hpp"
 #include "support/sandbox/sandbox.hpp"
 
+#include <chrono>
 #include <cwchar>
 #include <filesystem>
+#include <thread>
+#include <unistd.h>
 
 namespace torvane::test {
 namespace {
@@ -167,6 +170,42 @@ TEST(Replace, KeepsLinksAndPermissions)
     EXPECT_EQ(fs::status("real/board").permissions(), ownerOnly);
     ASSERT_TRUE(copyFile("link", "real/board"));
     EXPECT_EQ(readText("real/board"), "new");
+}
+
+TEST(Replace, AKillAtAnyMomentLeavesTheOldOrTheNewFileWholeHoweverTheMachinesPaceChanges)
+{
+    // The first write, which paces the kills, is far slower or far faster than the writes that are killed, as on a
+    // machine whose load comes or goes.
+    using std::chrono::milliseconds;
+    constexpr int blocks = 10;
+    constexpr std::size_t blockSize = 1000;
+    const std::pair<milliseconds, milliseconds> paces[] = {{milliseconds{1000}, milliseconds{10}},
+                                                           {milliseconds{0}, milliseconds{20}}};
+    const std::string content(blocks * blockSize, 'n');
+    const pid_t testProcess = getpid();
+    for (const auto& [first, later] : paces) {
+        SCOPED_TRACE(std::to_string(first.count()) + " ms for the first write, then " + std::to_string(later.count()));
+        writeText("board", "old");
+        const auto write = [&] {
+            return replaceFile("board", [&](File& file) {
+                for (int count = 0; count < blocks; ++count) {
+                    std::this_thread::sleep_for((getpid() == testProcess ? first : later) / blocks);
+                    if (!writeFile(file, std::string_view{content}.substr(count * blockSize, blockSize)))
+                        return false;
+                }
+                return true;
+            });
+        };
+        int newer = 0;
+        const int interrupted = killDuring(write, 40, [&] {
+            const std::string now = readText("board");
+            ASSERT_THAT(now, AnyOf("old", content));
+            newer += now == content;
+            writeText("board", "old");
+        });
+        EXPECT_GT(interrupted, 0);
+        EXPECT_GT(newer, 1); // besides the first write, which is not killed
+    }
 }
 
 TEST(Temporary, FileGoesWithItsScopeAndKeepsTheError)

@@ -2,10 +2,14 @@
 
 #include "sandbox.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <poll.h>
 #include <random>
 #include <sched.h>
 #include <sstream>
@@ -13,7 +17,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace torvane::test {
@@ -101,29 +104,82 @@ ReadOnlyFolder::~ReadOnlyFolder()
         umount(path.c_str());
 }
 
+namespace {
+
+/// The moments of the kills follow the pace of the children's writes: each write that ends before its kill draws the
+/// next moment closer, and each kill that comes first draws it further, so that about half the kills interrupt a write
+/// however fast or slow the machine is, and however its load changes.
+constexpr double paceStep = 1.5;
+constexpr double shortestSpan = 10; // microseconds
+/// While no write was interrupted or none ended, more are run, up to this many times the writes that were asked for.
+constexpr int furthestRuns = 4;
+
+/// What a child of killDuring tells through its pipe: that its write begins, and then how it ended.
+enum WriteNews : char { writeBegins = 'b', writeSucceeded = 's', writeFailed = 'f' };
+
+bool tell(int end, WriteNews news)
+{
+    const char byte = news;
+    return write(end, &byte, 1) == 1;
+}
+
+/// Runs the write in a child and kills the child that long after its write began. Gives none when the kill came before
+/// the write had ended, else whether the write succeeded.
+std::optional<bool> runAndKill(const std::function<bool()>& writeFile, std::chrono::microseconds moment)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return ADD_FAILURE() << "no pipe to a child process", false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        _exit(tell(ends[1], writeBegins) && tell(ends[1], writeFile() ? writeSucceeded : writeFailed) ? 0 : 1);
+    }
+    close(ends[1]);
+    const Finally closing{[&] { close(ends[0]); }};
+    if (child == -1)
+        return ADD_FAILURE() << "no child process", false;
+    // The moment counts from the start of the write, however long the fork and the scheduler took before it.
+    char byte = 0;
+    const bool began = read(ends[0], &byte, 1) == 1;
+    if (began) {
+        pollfd news{.fd = ends[0], .events = POLLIN};
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(moment);
+        const timespec wait{.tv_sec = seconds.count(), .tv_nsec = std::chrono::nanoseconds{moment - seconds}.count()};
+        ppoll(&news, 1, &wait, nullptr);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    if (!began)
+        return ADD_FAILURE() << "A child process ended before its write began", false;
+    // With the child gone, the pipe holds the end of its write or else nothing.
+    if (read(ends[0], &byte, 1) != 1)
+        return std::nullopt;
+    return byte == writeSucceeded;
+}
+
+} // namespace
+
 int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(write());
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    double span = std::max(shortestSpan, std::chrono::duration<double, std::micro>{Clock::now() - start}.count());
     check();
     int interrupted = 0;
+    int ended = 0;
     std::mt19937 random{static_cast<unsigned>(times)};
-    std::uniform_int_distribution<long> moment{0, 2 * span.count() + 100};
-    for (int time = 0; time < times; ++time) {
-        const pid_t child = fork();
-        if (child == -1)
-            return ADD_FAILURE() << "no child process", interrupted;
-        if (child == 0) {
-            write();
-            _exit(0);
+    for (int run = 0; run < times || (run < furthestRuns * times && (interrupted == 0 || ended == 0)); ++run) {
+        const std::chrono::microseconds moment{std::lround(std::uniform_real_distribution{0.0, 2 * span}(random))};
+        if (const std::optional<bool> succeeded = runAndKill(write, moment)) {
+            EXPECT_TRUE(*succeeded) << "A write failed after an earlier one was killed";
+            ++ended;
+            span = std::max(shortestSpan, span / paceStep);
+        } else {
+            ++interrupted;
+            span *= paceStep;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds{moment(random)});
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        interrupted += WIFSIGNALED(status);
         check();
         if (Test::HasFatalFailure())
             break;

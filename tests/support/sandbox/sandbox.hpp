@@ -48,9 +48,11 @@ public:
     std::string path;
 };
 
-/// Runs a write again and again in a child process and kills it at a moment chosen at random within about twice the
-/// time that the write takes; after each run, `check` must find the file whole and may put the old one back. Gives the
-/// number of kills that came before the write had ended.
+/// Runs a write again and again in a child process and kills it at a moment drawn at random after the write began,
+/// within about twice the time that the children's writes take, so that some kills interrupt a write and others come
+/// after its end, however loaded the machine is. It runs `times` writes, and more within a bound while none were
+/// interrupted or none ended; a write that ends must succeed. After each run, `check` must find the file whole and may
+/// put the old one back. Gives the number of kills that came before the write had ended.
 int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check);
 
 } // namespace torvane::test
