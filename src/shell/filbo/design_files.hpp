@@ -25,6 +25,10 @@ private:
     CursorScope hourglass;
 };
 
+/// Whether a file of this type may take the current design's place; where a type is required, only a design of that
+/// type may. A library never may, having no menus of its own. A file of no type has been reported already, and leaves
+/// the last error 0; otherwise the last error says why not.
+bool mayReplaceDesign(DesignType type, DesignType required);
 /// Has the main program empty the design, or replace it by one of another type.
 bool makeEmptyDesign(DesignType type);
 /// Reads or imports a file into the current design. A failure is reported and leaves the type's defaults design.

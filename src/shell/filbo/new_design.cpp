@@ -45,8 +45,10 @@ void startDesign(Dialog dialog, DesignType type)
     if (!name)
         return;
     const CursorScope hourglass;
-    // A design that could not be made has been reported, and the defaults then go into the design that stayed.
-    makeEmptyDesign(type);
+    // A design that could not be made has been reported. Its defaults would sit under the menus of the design that
+    // stayed, so that design stays as it was and the dialog stays open.
+    if (!makeEmptyDesign(type))
+        return;
     if (startFromDefaults(type, *name))
         endDialog(dialog, true);
     refreshMainWindowCaption();

@@ -56,17 +56,6 @@ DesignType typeOfReadableDesign(const std::string& path)
     return type;
 }
 
-/// Whether a file of this type may take the current design's place; where a type is required, only a design of that
-/// type may. A library never may, having no menus of its own. A file of no type has been reported already, and leaves
-/// the last error 0; otherwise the last error says why not.
-bool mayReplaceDesign(DesignType type, DesignType required)
-{
-    if (type == DesignType::None)
-        return fail(SystemError::none);
-    const bool otherType = required != DesignType::None && type != required;
-    return !(isLibraryType(type) || otherType) || fail(DatabaseError::WrongDesignType);
-}
-
 /// Tells why a file may not replace the design, unless that has been told already.
 void reportRefusal()
 {
@@ -93,6 +82,14 @@ std::optional<std::string> commandLineFile()
 }
 
 } // namespace
+
+bool mayReplaceDesign(DesignType type, DesignType required)
+{
+    if (type == DesignType::None)
+        return fail(SystemError::none);
+    const bool otherType = required != DesignType::None && type != required;
+    return !(isLibraryType(type) || otherType) || fail(DatabaseError::WrongDesignType);
+}
 
 void forgetFileType()
 {
@@ -162,13 +159,11 @@ bool reloadCurrentDesign(EventRecord&)
 bool processFileListEvent(EventRecord& event)
 {
     const auto path = recentFile(event.id);
-    if (!path)
+    if (!path || typeOfReadableDesign(*path) == DesignType::None)
         return false;
-    const DesignFile file{*path, typeOfReadableDesign(*path)};
-    if (file.type == DesignType::None)
-        return false;
+    // Saving the design on the way may write this very file, so its type is told only once the question is answered.
     if (finishedWithCurrentDesign())
-        replaceDesign(file);
+        replaceDesign({*path, typeOfReadableDesign(*path)});
     return true;
 }
 

@@ -17,6 +17,13 @@ void announceDesign()
     postEvent(EV_GRID_CHANGED);
 }
 
+/// The menus follow the design's type, and reading a file may change it: only a design of the current type is read.
+bool readDesignOfItsType(const std::string& path)
+{
+    const DesignType type = typeOfDesignFile(path);
+    return type != DesignType::None && mayReplaceDesign(type, getDesignType()) && readDesign(path);
+}
+
 /// Gives the file's path the name that the design is to have.
 bool importFile(DesignFile& file)
 {
@@ -48,7 +55,7 @@ bool openDefaults(DesignType type, std::string_view name, Announce announce)
 {
     forgetFileType();
     const bool read =
-        readDesign(getDefaultsDirectory() + (name.empty() ? standardDefaultsName(type) : std::string{name}));
+        readDesignOfItsType(getDefaultsDirectory() + (name.empty() ? standardDefaultsName(type) : std::string{name}));
     if (read) {
         putDesignName({});
         setDesignModified(false);
@@ -78,7 +85,7 @@ bool openDesignFile(DesignFile file)
 {
     const std::string source = file.path;
     const bool imported = file.importKind != trandel::ImportKind::designFile;
-    const bool opened = imported ? importFile(file) : readDesign(file.path);
+    const bool opened = imported ? importFile(file) : readDesignOfItsType(file.path);
     if (opened) {
         putDesignName(file.path);
         setDesignModified(imported);

@@ -196,21 +196,24 @@ TEST_F(DesignFiles, AnEmptyDesignForAFileEndsTheToolWhateverTheType)
     sendEvent(EV_DESIGN_LOADED);
 }
 
-TEST_F(DesignFiles, NewGoesOnWhenTheDesignCannotBeMade)
+TEST_F(DesignFiles, NewKeepsTheDesignWhenTheChosenTypeCannotBeMade)
 {
     beDeveloper();
     retitle("Old");
     putDesignStatus({});
+    const std::vector<EventId> menu = puppet::menuCommands();
     expectDialog("FILBO_NEW_DESIGN", [](DialogUser user) {
         // Schematics may be made only in developer mode, which ends while the dialog is open.
         putTorvaneProfileIntWithSection("System", "Developer", 0);
         expectMessage(getErrorString(DatabaseError::WrongDesignType));
         user.press(filbo::newdesign::schematic);
+        user.cancel();
     });
     chooseCommand(ID_NEW);
-    EXPECT_EQ(getDesignType(), DesignType::Schematic);
-    EXPECT_EQ(getDesignTitle(), "");
+    EXPECT_EQ(getDesignType(), DesignType::Pcb);
+    EXPECT_EQ(getDesignTitle(), "Old");
     EXPECT_EQ(caption(), "Torvane  - Untitled");
+    EXPECT_EQ(puppet::menuCommands(), menu);
 }
 
 TEST_F(DesignFiles, NewWithoutDefaultsSaysThatNoneWasFound)
@@ -361,6 +364,72 @@ TEST_F(DesignFiles, AReloadWhoseFileNowHoldsAnotherTypeOfDesignKeepsTheDesign)
         EXPECT_EQ(GUIgetAppDataHandle(GUIgetActiveGraphicsWindow()), design) << test.other;
         EXPECT_EQ(puppet::menuCommands(), menu) << test.other;
     }
+}
+
+TEST_F(DesignFiles, AFileOfAnotherTypeIsNeverReadUnderTheBoardsMenus)
+{
+    const std::string component = getProgramPath() + "defaults/defaults.cmp";
+    const auto overwrite = [](const std::string& from, const std::string& to) {
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    };
+    // Runs once, while the design is emptied for a file that has already been told a board.
+    static std::function<void()> onEmptying;
+    const EventRoutine emptying = [](EventRecord&) {
+        if (onEmptying)
+            std::exchange(onEmptying, nullptr)();
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* title; ///< Of the board that the window shows at the end.
+    } cases[] = {
+        {"a recent file that the save on the way turns back into a board",
+         [&] {
+             saveAs(a);
+             retitle("Saved on the way");
+             overwrite(component, a);
+             expectMessage(HasSubstr(a), Answer::yes);
+             chooseCommand(ID_RECENT_1);
+         },
+         "Saved on the way"},
+        {"a file that turns into another type while it is opened",
+         [&] {
+             saveAs(a);
+             onEmptying = [&] { overwrite(component, a); };
+             expectFileDialog({a});
+             expectMessage(a + " cannot be opened.\n" + getErrorString(DatabaseError::WrongDesignType));
+             chooseCommand(ID_OPEN);
+         },
+         ""},
+        {"defaults of another type under the board's extension",
+         [&] {
+             const std::string folder = pathOf("own defaults/");
+             std::filesystem::create_directories(folder);
+             overwrite(component, folder + "defaults.pcb");
+             settings::detail::putPreferences({.defaultsFolder = folder});
+             putDesignStatus({});
+             expectDialog("FILBO_NEW_DESIGN", [](DialogUser user) {
+                 expectMessage(HasSubstr(getErrorString(DatabaseError::WrongDesignType)));
+                 user.press(filbo::newdesign::board);
+                 user.cancel();
+             });
+             chooseCommand(ID_NEW);
+         },
+         ""},
+    };
+    saveAs(a);
+    const std::vector<EventId> boardMenu = puppet::menuCommands();
+    hookEvent(EV_TOOL_FINISHED, Window::any, emptying);
+    for (const auto& test : cases) {
+        startNewDesign(DesignType::Pcb);
+        test.run();
+        EXPECT_EQ(getDesignType(), DesignType::Pcb) << test.name;
+        EXPECT_EQ(puppet::menuCommands(), boardMenu) << test.name;
+        EXPECT_EQ(getDesignTitle(), test.title) << test.name;
+        EXPECT_EQ(GUIgetAppDataHandle(GUIgetActiveGraphicsWindow()), getDesignHandle()) << test.name;
+    }
+    unhookEvent(EV_TOOL_FINISHED, Window::any, emptying);
 }
 
 TEST_F(DesignFiles, AForeignFileLeavesTheOpenDesign)
