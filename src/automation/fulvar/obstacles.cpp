@@ -82,7 +82,9 @@ void addCopper(Collector& collector)
 }
 
 /// A pad, and its hole where that is larger or the pad is not on the layer. Where the pad is on the layer, the rule
-/// check sees the same; a pad that is not on it the check passes over, hole and all, but the copper keeps off its hole.
+/// check sees the same, except that with the Drill Hole rule chosen it counts the hole of every pad on the layer, also
+/// one that its pad covers; such a hole is left out here, as it lies within the pad that the copper keeps off. A pad
+/// that is not on the layer the check passes over, hole and all, but the copper keeps off its hole.
 void addPad(Collector& collector, const PadCode& pad, bool isOnLayer, const DsRect& bounds, DsPoint centre,
             Length padClearance, Length holeClearance)
 {

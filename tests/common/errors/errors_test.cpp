@@ -116,5 +116,18 @@ TEST_F(Errors, ALongMessageIsBrokenBetweenWordsOntoRowsThatTheListShowsWhole)
     EXPECT_TRUE(browseErrors(GUIgetMainWindow(), "Importing Design", messages));
 }
 
+TEST_F(Errors, ARowAsLongAsTheListIsWideShowsWhole)
+{
+    const std::string first = "Fatal: Line No 13 - More follows the end of the outermost form; a Form Start '(' may";
+    const std::vector<std::string> messages{first + " follow only a Form End ')'."};
+    ASSERT_EQ(first.size(), std::size_t{browser::lineLength});
+    expectDialog("ERROR_LIST", [&](DialogUser user) {
+        EXPECT_THAT(user.rows(browser::lines), ElementsAre(first, "  follow only a Form End ')'."));
+        EXPECT_FALSE(puppet::scrollsSideways(user.dialog, browser::lines));
+        user.ok();
+    });
+    EXPECT_TRUE(browseErrors(GUIgetMainWindow(), "Importing Design", messages));
+}
+
 } // namespace
 } // namespace torvane::test

@@ -242,6 +242,22 @@ TEST_F(OutputDialogs, APlotForThePortAndAFileSaysWhenTheSendFailedAndOffersTheFi
     }
 }
 
+TEST_F(OutputDialogs, APortThatCannotBeOpenedIsNamedWithItsDevice)
+{
+    const std::string device = pathOf("lp0");
+    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", device);
+    putTorvaneProfileIntWithSection("System", "WindowsNT", 1);
+    putTorvaneProfileStringWithSection("Morvikess", "Device", "PenPlot");
+    putTorvaneProfileStringWithSection("PenPlot", "Port", "LPT1:");
+    putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("plot.SPL", "IN;PU;"));
+    expectDialog("MORVIK_OUTPUT_SPOOL", [&](DialogUser user) {
+        EXPECT_EQ(user.text(launch::port), "LPT1:");
+        expectMessage(AllOf(HasSubstr(getErrorString(SystemError::fileNotFound)), HasSubstr(device + " (port LPT1:)")));
+        user.ok();
+    });
+    chooseCommand(ID_OUTPUT_SPOOL);
+}
+
 TEST_F(OutputDialogs, OptionsAreCheckedAndSavedEvenAfterCancel)
 {
     behind(ID_NC_DRILL, common::options, "MORVIK_NCDRILL_OPTIONS", [](DialogUser user) {

@@ -304,5 +304,35 @@ TEST_F(Controls, ANumberUsedTwiceIsFound)
     runDialog("TWICE", {}, {});
 }
 
+TEST_F(Controls, AListAsWideAsSomeCharactersShowsARowOfThatManyWhole)
+{
+    // Shaped as the message list, the output check list and the router's progress list. A list of fixed pitch gives
+    // every character the same room, so the start of one message serves for each length.
+    using namespace templates;
+    const struct {
+        int characters;
+        Node content;
+    } lists[] = {
+        {84, column(list(nets, 84, 28).with(Style::fixedPitch), buttons(ok(), button(add, "&Save...")))},
+        {82, column(list(nets, 82, 20).with(Style::fixedPitch), buttons(ok("Continue"), cancel()))},
+        {84, column(labelled("Progress:", list(nets, 84, 20).with(Style::fixedPitch)), buttons(ok(), cancel()))},
+    };
+    const std::string message = "Fatal: Line No 13 - More follows the end of the outermost form; a Form Start '(' may "
+                                "follow only the Form End ')' of another.";
+    for (int shape = 0; const auto& [characters, content] : lists) {
+        const std::string name = "LIST_OF_CHARACTERS_" + std::to_string(shape++);
+        dialog(name, "Rows", content);
+        for (const int length : {characters, characters + 1}) {
+            expectDialog(name, [&](DialogUser user) {
+                addRow(user.dialog, nets, message.substr(0, length));
+                settle();
+                EXPECT_EQ(puppet::scrollsSideways(user.dialog, nets), length > characters) << name << ": " << length;
+                user.ok();
+            });
+            runDialog(name, GUIgetMainWindow(), {});
+        }
+    }
+}
+
 } // namespace
 } // namespace torvane::test

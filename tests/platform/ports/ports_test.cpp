@@ -86,6 +86,27 @@ TEST_F(Plotter, IsOpenToOneUserAtATime)
     EXPECT_EQ(failure("COM0", PortAccess::write), SystemError::fileNotFound);
 }
 
+TEST_F(Plotter, ThatCannotBeOpenedNamesItselfAndItsDevice)
+{
+    const std::string missing = pathOf("lp0");
+    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", missing);
+    const Port first{"COM1", PortAccess::write};
+    const struct {
+        const char* name;
+        ErrorCode code;
+        std::string file;
+    } cases[] = {
+        {"LPT1:", SystemError::fileNotFound, missing + " (port LPT1:)"},
+        {"COM1", SystemError::sharingViolation, std::string{ptsname(plotter)} + " (port COM1)"},
+        {"PLOTTER", SystemError::fileNotFound, "PLOTTER"},
+    };
+    for (const auto& [name, code, file] : cases) {
+        EXPECT_FALSE(Port(name, PortAccess::both)) << name;
+        EXPECT_EQ(getLastError(), code) << name;
+        EXPECT_EQ(getLastErrorFile(), file);
+    }
+}
+
 TEST(PortSettingsText, IsReadOrRefused)
 {
     EXPECT_THAT(parsePortSettings("1200, E, 7, 2, X"), Optional(FieldsAre(1200, 7, 2, Parity::even, true)));

@@ -6,6 +6,7 @@
 #include <QtWidgets>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 
 namespace torvane::inline gui::qt {
 namespace {
@@ -84,7 +85,10 @@ int widthOfCharacters(const QFont& font, int count)
         std::ranges::find_if(measured, [&](const Measured& m) { return m.count == count && m.font == font; });
     if (known != measured.end())
         return known->width;
-    return measured.emplace_back(font, count, QFontMetrics{font}.horizontalAdvance(QString(count, u'0'))).width;
+    // Rounded up, as a row's text is when a list measures it: the advance of the last character may end a fraction
+    // of a pixel into one more.
+    const double advance = QFontMetricsF{font}.horizontalAdvance(QString(count, u'0'));
+    return measured.emplace_back(font, count, static_cast<int>(std::ceil(advance))).width;
 }
 
 QIcon loadIcon(std::string_view file)
