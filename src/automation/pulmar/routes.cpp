@@ -132,8 +132,8 @@ Handle mergeRoutes(Merge& merge, const Leg& main, const Leg& second)
     for (std::size_t common = 0;; ++common) {
         const std::size_t next = common + 1;
         const auto reach = [&](const Leg* leg) {
-            const DsPoint step = leg->at(next) - leg->at(common);
-            return std::int64_t{std::abs(step.x)} + std::abs(step.y);
+            const Offset step = offsetBetween(leg->at(common), leg->at(next));
+            return std::abs(step.x) + std::abs(step.y);
         };
         if (reach(farther) < reach(nearer))
             std::swap(nearer, farther);

@@ -18,12 +18,14 @@ constexpr std::size_t wholeOutline = 5;
 std::vector<SbPoint> circlePoints(DsPoint centre, DsPoint pointer)
 {
     const Length reach = truncated(realDistance(centre, pointer));
-    const DsPoint up{0, snapPointToGrid({reach, reach}).x};
-    if (up.y == 0)
+    const Length radius = snapPointToGrid({reach, reach}).x;
+    if (radius == 0)
         return {pointAt<SbPoint>(centre, PointKind::End)};
+    // A circle across the widest design area may pass the limit of coordinates, where its top or bottom stops.
+    const DsPoint bottom = shiftedBy(centre, {0, -radius}), top = shiftedBy(centre, {0, radius});
     const auto middle = pointAt<SbPoint>(centre, PointKind::ArcCentre);
-    return {pointAt<SbPoint>(centre - up, PointKind::HalfCw), middle, pointAt<SbPoint>(centre + up, PointKind::HalfCw),
-            middle, pointAt<SbPoint>(centre - up, PointKind::End)};
+    return {pointAt<SbPoint>(bottom, PointKind::HalfCw), middle, pointAt<SbPoint>(top, PointKind::HalfCw), middle,
+            pointAt<SbPoint>(bottom, PointKind::End)};
 }
 
 struct Style {

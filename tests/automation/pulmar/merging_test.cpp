@@ -55,6 +55,60 @@ TEST_F(Merging, RoutesShareTheirCommonPathUpToAJunction)
     EXPECT_THAT(copper(), SizeIs(9 + 2 + 2 + 1)) << "other layers and widths stay apart";
 }
 
+TEST_F(Merging, RoutesAsLongAsTheWholeRangeOfCoordinatesMergeByTheirTrueLengths)
+{
+    // Each net's routes leave a pin at the low limit of coordinates for pins at the high limit or half way, so that a
+    // route across is longer than any length and one to the middle half as long.
+    using Track = std::vector<std::pair<Length, Length>>; ///< Its points from the left, or from below.
+    const Length far = largestLength, up = 100_thou;
+    struct Case {
+        Track first, second; ///< Each leaves (-far, 0), and ends at a pin at its last point.
+        std::set<Track> merged;
+    };
+    const Case cases[] = {
+        {{{0, 0}}, {{far, 0}}, {{{-far, 0}, {0, 0}}, {{0, 0}, {far, 0}}}},
+        {{{far, 0}}, {{0, 0}}, {{{-far, 0}, {0, 0}}, {{0, 0}, {far, 0}}}},
+        {{{far, 0}}, {{far, 0}, {far, up}}, {{{-far, 0}, {far, 0}}, {{far, 0}, {far, up}}}},
+    };
+    std::map<Handle, std::set<Track>> expected;
+    Length y = 0;
+    for (const Case& net : cases) {
+        const auto pinAt = [&](DsPoint at) {
+            return Board::pin(board.component(tsprintfNT("P%d", ++pins), {at.x, at.y + y}, 1), 0);
+        };
+        const NodeRef root = pinAt({-far, 0});
+        Handle connection = none;
+        for (const Track* to : {&net.first, &net.second}) {
+            std::vector<DsPoint> corners;
+            for (auto corner = to->begin(); corner + 1 != to->end(); ++corner)
+                corners.push_back({corner->first, corner->second + y});
+            connection = board.route(tsprintfNT("N%d", y), board.top, root,
+                                     pinAt({to->back().first, to->back().second}), corners);
+        }
+        std::set<Track>& tracks = expected[getConNet(connection)];
+        for (Track track : net.merged) {
+            for (auto& point : track)
+                point.second += y;
+            tracks.insert(track);
+        }
+        y += 1000_thou;
+    }
+    merge();
+
+    std::map<Handle, std::set<Track>> merged;
+    Connection route;
+    for (const Handle connection : each(nextConItem)) {
+        getConItem(connection, route);
+        Track track;
+        for (const RoutePoint& point : route.points)
+            track.emplace_back(positionOf(point).x, positionOf(point).y);
+        if (track.back() < track.front())
+            std::ranges::reverse(track);
+        merged[getConNet(connection)].insert(track);
+    }
+    EXPECT_EQ(merged, expected);
+}
+
 TEST_F(Merging, TwinsEmptyRoutesAndStubsGo)
 {
     const NodeRef a = pin(0, 0), b = pin(4, 0);

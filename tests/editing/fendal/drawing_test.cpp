@@ -431,6 +431,34 @@ TEST_F(Shapes, ACutoutStopsAtItsLastValidSize)
         selected.points, [](const SbPoint& point) { return hasFlag(point.flags, ShapePointFlag::Selected); }));
 }
 
+TEST_F(Shapes, ACircleAcrossTheWidestDesignAreaStopsAtTheLimitOfCoordinates)
+{
+    ASSERT_TRUE(putDesignArea(designRange));
+    vistrel::zoomToFit();
+    const Length step = getDesignGrid(GridId::Working).xStep;
+    const Length corner = maxCoordinate / step * step;
+    putDefaultShapeType(ItemClass::Figure);
+    // From the top right to the bottom left the circle's top lies beyond any coordinate; the other way it fits.
+    for (const auto& [centre, pointer] : {std::pair<DsPoint, DsPoint>{{corner, corner}, {0, 0}},
+                                          std::pair<DsPoint, DsPoint>{{step, step}, {corner, corner}}}) {
+        SCOPED_TRACE(testing::Message() << "from " << centre.x << " to " << pointer.x);
+        chooseCommand(ID_ADD_CIRCLE);
+        click(centre);
+        click(pointer);
+        chooseCommand(ID_POINTER);
+        ASSERT_EQ(countItems(ItemClass::Figure), 1);
+        const Shape circle = read<Shape>(ItemClass::Figure, nextItem(ItemClass::Figure, none));
+        const std::int64_t radius =
+            std::llround(std::hypot(double(pointer.x) - centre.x, double(pointer.y) - centre.y) / step) * step;
+        const DsPoint bottom{centre.x, static_cast<Length>(centre.y - radius)};
+        const DsPoint top{centre.x, static_cast<Length>(std::min<std::int64_t>(centre.y + radius, largestLength))};
+        EXPECT_THAT(pointsOf(circle), ElementsAre(bottom, centre, top, centre, bottom));
+        for (const DsPoint point : pointsOf(circle))
+            EXPECT_TRUE(contains(circle.bounds, point));
+        delFigureItem(circle.handle);
+    }
+}
+
 TEST_F(Shapes, ADimensionStaysOnlyWhenItsTextIsPlaced)
 {
     for (const auto& giveUp : {+[] { pressKey("Esc"); }, +[] { chooseCommand(ID_POINTER); }}) {

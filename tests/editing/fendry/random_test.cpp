@@ -90,6 +90,34 @@ TEST_P(RandomRun, PinsAndOriginsKeepAComponentsDesignSound)
     EXPECT_GT(countItems(ItemClass::Pin), 0);
 }
 
+TEST(Aiming, ALittleWayFromAnyPointLiesInThePlayground)
+{
+    // A gentle arc's centre may lie at the limit of coordinates. Inside, the aim takes the shifts it always took.
+    constexpr Length reach = 400_thou;
+    struct Case {
+        DsPoint point;
+        std::optional<Length> x, y; ///< The playground's edge, or else the point's own coordinate shifted.
+    };
+    const Case cases[] = {
+        {{2000_thou, 1500_thou}, {}, {}},
+        {{-largestLength, 1750_thou}, scene.xmin, {}},
+        {{largestLength, -largestLength}, scene.xmax, scene.ymin},
+        {{-largestLength, largestLength}, scene.xmin, scene.ymax},
+    };
+    for (const Case& aimed : cases) {
+        SCOPED_TRACE(testing::Message() << aimed.point.x << ", " << aimed.point.y);
+        Monkey monkey{std::mt19937{7}, scene};
+        for (int draw = 0; draw < 100; ++draw) {
+            std::mt19937 drawn = monkey.random;
+            const Length across = static_cast<Length>(drawn() % (2 * reach)) - reach;
+            const Length up = static_cast<Length>(drawn() % (2 * reach)) - reach;
+            EXPECT_EQ(monkey.near(aimed.point),
+                      (DsPoint{aimed.x ? *aimed.x : aimed.point.x + across, aimed.y ? *aimed.y : aimed.point.y + up}));
+            EXPECT_EQ(monkey.random, drawn);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, ValuesIn(randomSeeds({1, 2, 3, 4})));
 
 } // namespace

@@ -126,8 +126,10 @@ DsPoint Monkey::target()
 DsPoint Monkey::near(DsPoint point)
 {
     constexpr Length reach = 400_thou;
-    const Length x = std::clamp(point.x + below(2 * reach) - reach, playground.xmin, playground.xmax);
-    return {x, std::clamp(point.y + below(2 * reach) - reach, playground.ymin, playground.ymax)};
+    // The point may lie at the limit of coordinates, as a gentle arc's centre does. The shift across is drawn first.
+    const DsPoint moved = shiftedBy(point, {below(2 * reach) - reach, below(2 * reach) - reach});
+    return {std::clamp(moved.x, playground.xmin, playground.xmax),
+            std::clamp(moved.y, playground.ymin, playground.ymax)};
 }
 
 Keys Monkey::keys()
