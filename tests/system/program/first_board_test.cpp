@@ -8,6 +8,7 @@
 #include "support/rulecheck/rule_check.hpp"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace torvane::test {
@@ -198,6 +199,7 @@ TEST_F(FirstBoard, RuleCheckMarkersShowAndStandOutOnABoardFromElsewhere)
     // As a board read from another program's archive: text codes, but no defaults for items.
     ASSERT_TRUE(loadLibrary("RESOURCE.DLL") && initDataStructure());
     std::vector<std::string> copper;
+    std::string track;
     {
         const Board board{4};
         const DsPoint crossing{20000_thou, 20000_thou};
@@ -206,6 +208,7 @@ TEST_F(FirstBoard, RuleCheckMarkersShowAndStandOutOnABoardFromElsewhere)
         ASSERT_TRUE(putDefaultCode(ItemClass::Text, none));
         putDisCurrentView({crossing, 4, 1});
         ASSERT_TRUE(writeDesign("foreign.pcb"));
+        track = hexOf(getDisCategoryByLayer(ItemClass::Route, board.top).colour);
         for (const Layer layer : board.copperLayers)
             for (const ItemClass itemClass : {ItemClass::Route, ItemClass::Pin, ItemClass::Via, ItemClass::Copper})
                 copper.push_back(hexOf(getDisCategoryByLayer(itemClass, layer).colour));
@@ -225,20 +228,30 @@ TEST_F(FirstBoard, RuleCheckMarkersShowAndStandOutOnABoardFromElsewhere)
         return desktop.coloursIn(width / 10, height / 6, width * 6 / 10, height * 6 / 10);
     };
     press("Escape");
-    const auto before = picture();
+    // A busy machine paints the board late: what it shows before the check counts once the tracks are there and the
+    // picture has stopped changing, and what it shows after once the markers are there.
+    std::map<std::string, int> before;
+    waitFor("the board to be painted", [&] {
+        const auto now = picture();
+        return now.contains(track) && std::exchange(before, now) == now;
+    });
     open("F7", "Design Rule Check");
     answer("Design Rule Check", {"key Return"});
     answer("Design Rule Check", {"key Return"}); // The summary.
-    desktop.savePicture("rule_check_markers");
 
-    int markerPixels = 0;
-    for (const auto& [colour, count] : picture())
-        if (!before.contains(colour) && count > 20) {
-            markerPixels += count;
-            for (const std::string& own : copper)
-                EXPECT_GT(distance(colour, own), 100) << colour << " against the copper colour " << own;
-        }
-    EXPECT_GT(markerPixels, 200);
+    std::map<std::string, int> markers;
+    waitFor("the markers to be painted", [&] {
+        markers.clear();
+        int markerPixels = 0;
+        for (const auto& [colour, count] : picture())
+            if (!before.contains(colour) && count > 20)
+                markerPixels += markers[colour] = count;
+        return markerPixels > 200;
+    });
+    desktop.savePicture("rule_check_markers");
+    for (const auto& [colour, count] : markers)
+        for (const std::string& own : copper)
+            EXPECT_GT(distance(colour, own), 100) << colour << " against the copper colour " << own;
 }
 
 } // namespace
