@@ -47,7 +47,7 @@ const templates::Contribution contribution{[] {
         {str::doesNotFit, "The plot does not fit the plotting area of the device. Go on all the same?"},
         {str::badSwitches, "The spooler does not know this plotter or its step size. Check the device description."},
         {str::noSpoolFile, "The spooler could not open the file to send."},
-        {str::portFailed, "The file could not be sent. Check the port, the cable and the plotter."},
+        {str::portFailed, "The file could not be sent to %s. Check the port, the cable and the plotter."},
         {str::noSpooler, "The spooler could not be started, so nothing was sent."},
         {str::badPages, "The number of pages must be 1 to 5."},
         {str::noLetterSize, "The drill letters have no height, width or line width, so none will be drawn. Go on?"},

@@ -38,22 +38,22 @@ bool sendDirectly(const std::string& path, sernak::PlotterLink& link)
     });
 }
 
-void warn(Window owner, StringId text)
+void warn(Window owner, const std::string& text)
 {
-    messageBox(owner, loadString(text), loadString(str::outputSpool), MessageIcon::warning);
+    messageBox(owner, text, loadString(str::outputSpool), MessageIcon::warning);
 }
 
-void reportSpoolerResult(Window owner)
+void reportSpoolerResult(Window owner, std::string_view portName)
 {
     switch (spoolerResult) {
     case SpoolResult::sent: return;
     case SpoolResult::cancelled: return reportError(OutputError::cancelled);
     case SpoolResult::noDevice:
-    case SpoolResult::noStep: return warn(owner, str::badSwitches);
-    case SpoolResult::noFile: return warn(owner, str::noSpoolFile);
+    case SpoolResult::noStep: return warn(owner, loadString(str::badSwitches));
+    case SpoolResult::noFile: return warn(owner, loadString(str::noSpoolFile));
     case SpoolResult::noPort:
     case SpoolResult::sendFailed:
-    case SpoolResult::timedOut: return warn(owner, str::portFailed);
+    case SpoolResult::timedOut: return warn(owner, formatString(str::portFailed, describePort(portName)));
     default: return reportError(SystemError::unknownFileFailure);
     }
 }
@@ -75,12 +75,12 @@ void sendThroughSpooler(Window owner, const std::string& path, const sernak::Plo
     flushProfile();
     const auto process = startProcess(spooler);
     if (!process)
-        return warn(owner, str::noSpooler);
+        return warn(owner, loadString(str::noSpooler));
     std::optional<int> exitCode;
     waitUntil([&] { return exitCode || (exitCode = getExitCode(*process)); });
     spoolerResult = SpoolResult::crashed;
     sendEvent(EV_SPOOLER_RESULT, *exitCode);
-    reportSpoolerResult(owner);
+    reportSpoolerResult(owner, link.portName);
 }
 
 } // namespace

@@ -112,6 +112,12 @@ bool isOnlyBusy()
 
 } // namespace
 
+std::string describePort(std::string_view name)
+{
+    const std::string device = deviceOf(name);
+    return device.empty() ? std::string{name} : tsprintfNT("%s (port %s)", device, name);
+}
+
 std::optional<PortSettings> parsePortSettings(std::string_view text)
 {
     const std::string lowerCase = toLower(text);
@@ -145,15 +151,15 @@ Port::Port(std::string_view name, PortAccess access)
         return;
     }
     const int mode = access == PortAccess::read ? O_RDONLY : access == PortAccess::write ? O_WRONLY : O_RDWR;
-    const std::string device = deviceOf(name);
-    descriptor = open(device.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    descriptor = open(deviceOf(name).c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (succeeded(descriptor) && claim(descriptor))
         return;
+    const ErrorCode code = getLastError();
     if (descriptor >= 0)
         close(std::exchange(descriptor, -1));
     // What would not open is the port's device: the error names both, or a user told of a missing file looks for the
     // plot's.
-    failOnFile(getLastError(), device.empty() ? std::string{name} : tsprintfNT("%s (port %s)", device, name));
+    failOnFile(code, describePort(name));
 }
 
 Port::~Port()

@@ -21,6 +21,10 @@ struct PortSettings {
     bool xonXoff = false;
 };
 
+/// A port as a message names it, with the device that it stands for: "/dev/lp0 (port LPT1:)", or the name alone for
+/// a port that stands for none.
+std::string describePort(std::string_view name);
+
 /// Reads a text such as "9600,n,8,1" or "9600,e,7,1,x".
 std::optional<PortSettings> parsePortSettings(std::string_view text);
 

@@ -189,9 +189,10 @@ TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAga
         std::string message; ///< Empty for none.
     };
     const std::string earlier = writeText("earlier.SPL", "U");
+    const std::string port = "/nowhere (port COM1:)";
     for (const auto& [device, windowsNT, message] :
          {Case{"/dev/null", true, ""}, Case{"/nowhere", true, getErrorString(SystemError::fileNotFound)},
-          Case{"/nowhere", false, loadString(str::portFailed)}}) {
+          Case{"/nowhere", false, formatString(str::portFailed, port)}}) {
         putTorvaneProfileStringWithSection("PortDevices", "COM1:", device);
         putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);
         putTorvaneProfileStringWithSection("PhotoPlot", "Output", "Port");
@@ -200,7 +201,7 @@ TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAga
         expectDialog("MORVIK_MORVIK", [=](DialogUser user) {
             expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser check) { check.ok(); });
             if (!message.empty())
-                expectMessage(HasSubstr(message));
+                expectMessage(AllOf(HasSubstr(message), HasSubstr(port)));
             user.ok();
         });
         chooseCommand(ID_ARTWORK);
@@ -221,14 +222,16 @@ TEST_F(OutputDialogs, APlotForThePortAndAFileSaysWhenTheSendFailedAndOffersTheFi
     putTorvaneProfileStringWithSection("PhotoPlot", "Port", "COM1:");
     putTorvaneProfileStringWithSection("Morvikess", "InputSpool", writeText("earlier.SPL", "U"));
     const std::string film = pathOf("film.SPL");
+    const std::string port = "/nowhere (port COM1:)";
     for (const bool windowsNT : {true, false}) {
         putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);
         deleteFile(film);
         expectDialog("MORVIK_MORVIK", [=](DialogUser user) {
             expectFileDialog({film});
             expectDialog("MORVIK_CHECK_CONTINUE", [](DialogUser check) { check.ok(); });
-            expectMessage(
-                HasSubstr(windowsNT ? getErrorString(SystemError::fileNotFound) : loadString(str::portFailed)));
+            expectMessage(AllOf(
+                HasSubstr(windowsNT ? getErrorString(SystemError::fileNotFound) : formatString(str::portFailed, port)),
+                HasSubstr(port)));
             user.ok();
         });
         chooseCommand(ID_ARTWORK);

@@ -319,18 +319,21 @@ TEST_F(Controls, AListAsWideAsSomeCharactersShowsARowOfThatManyWhole)
     };
     const std::string message = "Fatal: Line No 13 - More follows the end of the outermost form; a Form Start '(' may "
                                 "follow only the Form End ')' of another.";
+    // The strokes of W, w and _ reach a little past their advance at many sizes, and a row's ink must fit too.
     for (int shape = 0; const auto& [characters, content] : lists) {
         const std::string name = "LIST_OF_CHARACTERS_" + std::to_string(shape++);
         dialog(name, "Rows", content);
-        for (const int length : {characters, characters + 1}) {
-            expectDialog(name, [&](DialogUser user) {
-                addRow(user.dialog, nets, message.substr(0, length));
-                settle();
-                EXPECT_EQ(puppet::scrollsSideways(user.dialog, nets), length > characters) << name << ": " << length;
-                user.ok();
-            });
-            runDialog(name, GUIgetMainWindow(), {});
-        }
+        for (const int length : {characters, characters + 1})
+            for (const char last : {'y', 'W', 'w', '_'}) {
+                const std::string text = message.substr(0, length - 1) + last;
+                expectDialog(name, [&](DialogUser user) {
+                    addRow(user.dialog, nets, text);
+                    settle();
+                    EXPECT_EQ(puppet::scrollsSideways(user.dialog, nets), length > characters) << name << ": " << text;
+                    user.ok();
+                });
+                runDialog(name, GUIgetMainWindow(), {});
+            }
     }
 }
 

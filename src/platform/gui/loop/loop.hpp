@@ -40,8 +40,8 @@ Widget* widgetAs(Window window)
 QString toQt(std::string_view bytes);
 std::string toBytes(const QString& text);
 QColor toColour(Rgb colour);
-/// The room that so many characters take, measured together and rounded up, since the advance of one is rounded: a
-/// list of fixed pitch then shows as many as it asks for.
+/// The room that so many characters take, measured together and rounded up, since the advance of one is rounded, with
+/// the ink that a last one may have beyond its advance: a list of fixed pitch then shows as many as it asks for.
 int widthOfCharacters(const QFont& font, int count);
 /// An SVG file of the program directory's icons folder; ".svg" may be left out.
 QIcon loadIcon(std::string_view file);

@@ -85,10 +85,15 @@ int widthOfCharacters(const QFont& font, int count)
         std::ranges::find_if(measured, [&](const Measured& m) { return m.count == count && m.font == font; });
     if (known != measured.end())
         return known->width;
-    // Rounded up, as a row's text is when a list measures it: the advance of the last character may end a fraction
-    // of a pixel into one more.
-    const double advance = QFontMetricsF{font}.horizontalAdvance(QString(count, u'0'));
-    return measured.emplace_back(font, count, static_cast<int>(std::ceil(advance))).width;
+    // A list measures a row by its ink, rounded up, and the ink of a last character such as W may reach past its
+    // advance: the room of the characters holds the farthest such reach.
+    const QFontMetricsF metrics{font};
+    double reach = 0;
+    for (char16_t character = u' '; count > 0 && character <= u'\xff'; ++character)
+        if (QChar{character}.isPrint())
+            reach = std::max(reach, -metrics.rightBearing(QChar{character}));
+    const double advance = metrics.horizontalAdvance(QString(count, u'0'));
+    return measured.emplace_back(font, count, static_cast<int>(std::ceil(advance + reach))).width;
 }
 
 QIcon loadIcon(std::string_view file)
