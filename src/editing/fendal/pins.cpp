@@ -34,32 +34,24 @@ Offset pinRowPosition(const Pin& first, std::int64_t index)
     return Offset{first.position} + turnedWay(along, normalAngle(first.angle - fields.startAngle));
 }
 
+/// The count holds only while the row box is on.
+int pinCount()
+{
+    return fields.isRow ? fields.count : 1;
+}
+
 std::vector<Offset> pinRowPlaces(const Pin& first)
 {
-    std::vector<Offset> places(fields.isRow ? fields.count : 1);
+    std::vector<Offset> places(pinCount());
     for (int index = 0; index < std::ssize(places); ++index)
         places[index] = pinRowPosition(first, index);
     return places;
 }
 
-/// Whole steps of a shift that take a coordinate no farther than a position can lie.
-std::int64_t heldShift(Length from, std::int64_t shift, Length step)
+/// The rectangle spanned by the first pin and the last, however far out they reach.
+WideRect pinRowBounds(const Pin& first)
 {
-    const std::int64_t to = from + shift;
-    const std::int64_t held = std::clamp<std::int64_t>(to, -largestLength, largestLength);
-    return held == to ? shift : (held - from) / step * step;
-}
-
-/// The shift that keeps the row, from its first pin to its last, inside the design as any placed item is kept.
-Offset shiftRowInside(const Pin& first)
-{
-    const std::vector<Offset> places = pinRowPlaces(first);
-    const Offset a = places.front(), b = places.back();
-    const Offset shift =
-        fendry::shiftIntoDesignArea({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-    // A row far longer than the area can be taken so far that its first pin, which stands for it, would be nowhere.
-    const Grid grid = getDesignGrid(GridId::Working);
-    return {heldShift(first.position.x, shift.x, grid.xStep), heldShift(first.position.y, shift.y, grid.yStep)};
+    return {pinRowPosition(first, 0), pinRowPosition(first, pinCount() - 1)};
 }
 
 /// A row too long for the design area can reach past the limit of positions, where no pin can be.
@@ -125,7 +117,7 @@ void placePinRow()
                   .place = place,
                   .cancel = cancelPinRow,
                   .draw = drawPinRow,
-                  .shiftInside = [](const SegmentBuffer& item) { return shiftRowInside(std::get<Pin>(item)); }});
+                  .bounds = [](const SegmentBuffer& item) { return pinRowBounds(std::get<Pin>(item)); }});
 }
 
 void showRow(Dialog dialog)
@@ -194,10 +186,10 @@ void acceptPin(Dialog dialog)
         return endDialog(dialog, true);
 
     pin.position = *position;
-    pin.position = shiftedBy(pin.position, shiftRowInside(pin));
+    if (Offset shift; keepInsideDesign(pinRowBounds(pin), shift))
+        pin.position = shiftedBy(pin.position, shift);
     if (addPinRow(pin))
-        confirmAdded(dialog, str::addPin, fields.isRow && fields.count > 1 ? str::pinsAdded : str::pinAdded,
-                     HelpTopic::pin);
+        confirmAdded(dialog, str::addPin, pinCount() > 1 ? str::pinsAdded : str::pinAdded, HelpTopic::pin);
 }
 
 bool hasLoosePins()

@@ -33,9 +33,7 @@ void moveItemTo(DsPoint point)
     const Placement& placement = placing.current;
     SegmentBuffer& item = placing.current.item;
     shiftBuffer(item, offsetBetween(itemPosition(), point));
-    if (placement.shiftInside)
-        shiftBuffer(item, placement.shiftInside(item));
-    else if (DsPoint shift; keepInsideDesign(getBounds(item), shift))
+    if (Offset shift; keepInsideDesign(placement.bounds ? placement.bounds(item) : getBounds(item), shift))
         shiftBuffer(item, shift);
     if (placement.draw)
         placement.draw(item);
@@ -172,10 +170,10 @@ std::function<void(Abandoned)> repeatingWith(EventId event)
     };
 }
 
-bool keepInsideDesign(const DsRect& rect, DsPoint& shift)
+bool keepInsideDesign(const WideRect& rect, Offset& shift)
 {
     shift = fendry::shiftIntoDesignArea(rect);
-    return shift != DsPoint{};
+    return shift != Offset{};
 }
 
 } // namespace torvane::fendal

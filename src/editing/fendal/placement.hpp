@@ -16,8 +16,8 @@ struct Placement {
     std::function<void(Abandoned)> cancel;
     /// Shows the item under the pointer, where its record alone does not: a pin that leads a row.
     std::function<void(const SegmentBuffer&)> draw;
-    /// The shift that keeps the item inside the design, where the record's own bounds do not tell it.
-    std::function<Offset(const SegmentBuffer&)> shiftInside;
+    /// The extent to keep inside the design, where the record's own bounds are not.
+    std::function<WideRect(const SegmentBuffer&)> bounds;
 };
 
 /// Returns when the item has been placed or abandoned; true for the first.
@@ -27,6 +27,6 @@ bool runPlacement(Placement placement);
 std::function<void(Abandoned)> repeatingWith(EventId event);
 
 /// Gives the shift by whole grid steps that brings a rectangle into the design area; true when it has to move.
-bool keepInsideDesign(const DsRect& rect, DsPoint& shift);
+bool keepInsideDesign(const WideRect& rect, Offset& shift);
 
 } // namespace torvane::fendal

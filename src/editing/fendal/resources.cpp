@@ -105,8 +105,8 @@ const Contribution messages{[] {
         {str::componentExists, "There is already a component of that name. Choose another name."},
         {str::testPointExists, "There is already a test point of that name. Choose another name."},
         {str::badPinCount, "Enter a number of pins from 1 to 2000."},
-        {str::pinBeyondLimit, "The row of pins reaches farther than any position can lie, so its last pins were not "
-                              "added. Make it shorter."},
+        {str::pinBeyondLimit, "The row of pins runs beyond the largest coordinate that a design can hold, so its last "
+                              "pins were not added. Use fewer pins or shorter steps."},
         {str::noLibrary, "This library cannot be opened: "},
         {str::noPartsLibrary, "The parts library cannot be opened. "},
         {str::componentAlternateNotInDesign, "The design has that component, but not that alternate. Choose another."},

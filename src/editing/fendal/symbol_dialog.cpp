@@ -278,7 +278,7 @@ void acceptSymbolDialog(Dialog dialog, SymbolDialog& state)
         state.made = std::move(made);
         endDialog(dialog, true);
     } else {
-        if (DsPoint shift; keepInsideDesign(made->symbol.bounds, shift))
+        if (Offset shift; keepInsideDesign(made->symbol.bounds, shift))
             shiftBuffer(made->symbol, shift);
         if (!placeNewSymbol(*made))
             return;

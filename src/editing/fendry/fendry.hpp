@@ -84,10 +84,9 @@ void setupRouteForMove(Connection& route);
 /// Shifts the moving ends of the record, or all of it when both move.
 void moveConnection(Connection& connection, Offset offset);
 
-/// The shift, in whole steps of the working grid, that brings a rectangle into the design area.
-DsPoint shiftIntoDesignArea(const DsRect& rect);
-/// The same for the rectangle between two corners, however far apart or far out they lie.
-Offset shiftIntoDesignArea(Offset low, Offset high);
+/// The shift, in whole steps of the working grid, that brings a rectangle into the design area, however far apart or
+/// far out its corners lie.
+Offset shiftIntoDesignArea(const WideRect& rect);
 
 // Deleting and the clipboard
 

@@ -118,10 +118,21 @@ std::int64_t wholeSteps(std::int64_t distance, std::int64_t step)
     return distance <= 0 || step <= 0 ? 0 : (distance + step - 1) / step * step;
 }
 
+/// Cuts a shift to whole steps so that a coordinate that is a position stays one.
+std::int64_t held(std::int64_t from, std::int64_t shift, Length step)
+{
+    const std::int64_t to = from + shift;
+    if (std::abs(from) > largestLength || std::abs(to) <= largestLength)
+        return shift;
+    return (std::clamp<std::int64_t>(to, -largestLength, largestLength) - from) / step * step;
+}
+
+/// A span longer than the area ends with its high end inside, but an end that is a position, as the first pin of a long
+/// row, stays one.
 std::int64_t shiftIntoSpan(std::int64_t low, std::int64_t high, Length least, Length most, Length step)
 {
     const std::int64_t up = wholeSteps(least - low, step);
-    return up - wholeSteps(high + up - most, step);
+    return held(high, held(low, up - wholeSteps(high + up - most, step), step), step);
 }
 
 } // namespace
@@ -186,17 +197,12 @@ void moveConnection(Connection& connection, Offset offset)
     setPath(connection, path);
 }
 
-Offset shiftIntoDesignArea(Offset low, Offset high)
+Offset shiftIntoDesignArea(const WideRect& rect)
 {
     const DsRect area = getDesignArea();
     const Grid grid = getDesignGrid(GridId::Working);
-    return {shiftIntoSpan(low.x, high.x, area.xmin, area.xmax, grid.xStep),
-            shiftIntoSpan(low.y, high.y, area.ymin, area.ymax, grid.yStep)};
-}
-
-DsPoint shiftIntoDesignArea(const DsRect& rect)
-{
-    return clampedOffset(shiftIntoDesignArea(lowCorner(rect), highCorner(rect)));
+    return {shiftIntoSpan(rect.low.x, rect.high.x, area.xmin, area.xmax, grid.xStep),
+            shiftIntoSpan(rect.low.y, rect.high.y, area.ymin, area.ymax, grid.yStep)};
 }
 
 } // namespace torvane::fendry

@@ -98,6 +98,19 @@ constexpr DsPoint highCorner(const DsRect& rect)
     return {rect.xmax, rect.ymax};
 }
 
+/// An upright rectangle whose corners may lie farther out than any position, as those of a long row of pins.
+struct WideRect {
+    Offset low;
+    Offset high;
+
+    /// The rectangle with these opposite corners, in any order.
+    constexpr WideRect(Offset a, Offset b)
+        : low{std::min(a.x, b.x), std::min(a.y, b.y)}, high{std::max(a.x, b.x), std::max(a.y, b.y)}
+    {
+    }
+    constexpr WideRect(const DsRect& rect) : low(lowCorner(rect)), high(highCorner(rect)) {}
+};
+
 constexpr Length widthOf(const DsRect& rect)
 {
     return clampedLength(std::int64_t{rect.xmax} - rect.xmin);
