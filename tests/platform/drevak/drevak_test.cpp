@@ -3,9 +3,12 @@
 #include "platform/drevak/drevak.hpp"
 #include "support/sandbox/sandbox.hpp"
 
+#include <gtest/gtest-spi.h>
+
 #include <chrono>
 #include <cwchar>
 #include <filesystem>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -206,6 +209,23 @@ TEST(Replace, AKillAtAnyMomentLeavesTheOldOrTheNewFileWholeHoweverTheMachinesPac
         EXPECT_GT(interrupted, 0);
         EXPECT_GT(newer, 1); // besides the first write, which is not killed
     }
+}
+
+TEST(KillDuring, AWriteThatHangsEndsTheRunsWithAFailureAndLeavesNoChildOrPipe)
+{
+    const auto openFiles = [] { return std::distance(fs::directory_iterator{"/proc/self/fd"}, {}); };
+    const auto before = openFiles();
+    const pid_t testProcess = getpid();
+    const auto hangInAChild = [&] {
+        while (getpid() != testProcess)
+            pause();
+        return true;
+    };
+    const auto noCheck = [] {};
+    const auto runs = [&] { killDuring(hangInAChild, 40, noCheck, std::chrono::milliseconds{100}); };
+    EXPECT_NONFATAL_FAILURE(runs(), "may hang");
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST(Temporary, FileGoesWithItsScopeAndKeepsTheError)

@@ -123,13 +123,13 @@ bool tell(int end, WriteNews news)
     return write(end, &byte, 1) == 1;
 }
 
-/// Runs the write in a child and kills the child that long after its write began. Gives none when the kill came before
-/// the write had ended, else whether the write succeeded.
-std::optional<bool> runAndKill(const std::function<bool()>& writeFile, std::chrono::microseconds moment)
+/// Runs the write in a child and kills the child that long after its write began. Gives the last that the child told,
+/// which is writeBegins when the kill came before the write had ended, or none when the child could not be run.
+std::optional<WriteNews> runAndKill(const std::function<bool()>& writeFile, std::chrono::microseconds moment)
 {
     int ends[2];
     if (pipe(ends) != 0)
-        return ADD_FAILURE() << "no pipe to a child process", false;
+        return ADD_FAILURE() << "no pipe to a child process", std::nullopt;
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
@@ -138,7 +138,7 @@ std::optional<bool> runAndKill(const std::function<bool()>& writeFile, std::chro
     close(ends[1]);
     const Finally closing{[&] { close(ends[0]); }};
     if (child == -1)
-        return ADD_FAILURE() << "no child process", false;
+        return ADD_FAILURE() << "no child process", std::nullopt;
     // The moment counts from the start of the write, however long the fork and the scheduler took before it.
     char byte = 0;
     const bool began = read(ends[0], &byte, 1) == 1;
@@ -151,34 +151,47 @@ std::optional<bool> runAndKill(const std::function<bool()>& writeFile, std::chro
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     if (!began)
-        return ADD_FAILURE() << "A child process ended before its write began", false;
+        return ADD_FAILURE() << "A child process ended before its write began", std::nullopt;
     // With the child gone, the pipe holds the end of its write or else nothing.
     if (read(ends[0], &byte, 1) != 1)
-        return std::nullopt;
-    return byte == writeSucceeded;
+        return writeBegins;
+    return WriteNews{byte};
 }
 
 } // namespace
 
-int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check)
+int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check,
+               std::chrono::milliseconds longestWrite)
 {
     using Clock = std::chrono::steady_clock;
+    using Microseconds = std::chrono::duration<double, std::micro>;
+    const double longest = Microseconds{longestWrite}.count();
+    // A kill comes at the latest when a write has run for as long as any may take.
+    const auto paced = [&](double span) { return std::clamp(span, shortestSpan, longest); };
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(write());
-    double span = std::max(shortestSpan, std::chrono::duration<double, std::micro>{Clock::now() - start}.count());
+    double span = paced(Microseconds{Clock::now() - start}.count());
     check();
     int interrupted = 0;
     int ended = 0;
     std::mt19937 random{static_cast<unsigned>(times)};
     for (int run = 0; run < times || (run < furthestRuns * times && (interrupted == 0 || ended == 0)); ++run) {
-        const std::chrono::microseconds moment{std::lround(std::uniform_real_distribution{0.0, 2 * span}(random))};
-        if (const std::optional<bool> succeeded = runAndKill(write, moment)) {
-            EXPECT_TRUE(*succeeded) << "A write failed after an earlier one was killed";
-            ++ended;
-            span = std::max(shortestSpan, span / paceStep);
-        } else {
+        const std::chrono::microseconds moment{
+            std::lround(std::min(std::uniform_real_distribution{0.0, 2 * span}(random), longest))};
+        const std::optional<WriteNews> news = runAndKill(write, moment);
+        if (!news)
+            break;
+        if (*news == writeBegins) {
+            if (moment == longestWrite)
+                return ADD_FAILURE() << "A write of a child process has not ended " << longestWrite.count()
+                                     << " ms after it began; it may hang",
+                       interrupted;
             ++interrupted;
-            span *= paceStep;
+            span = paced(span * paceStep);
+        } else {
+            EXPECT_TRUE(*news == writeSucceeded) << "A write failed after an earlier one was killed";
+            ++ended;
+            span = paced(span / paceStep);
         }
         check();
         if (Test::HasFatalFailure())

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -51,9 +52,11 @@ public:
 /// Runs a write again and again in a child process and kills it at a moment drawn at random after the write began,
 /// within about twice the time that the children's writes take, so that some kills interrupt a write and others come
 /// after its end, however loaded the machine is. It runs `times` writes, and more within a bound while none were
-/// interrupted or none ended; a write that ends must succeed. After each run, `check` must find the file whole and may
-/// put the old one back. Gives the number of kills that came before the write had ended.
-int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check);
+/// interrupted or none ended; a write that ends must succeed, and one that is still running after `longestWrite` is
+/// taken to hang and ends the runs with a failure. After each run, `check` must find the file whole and may put the old
+/// one back. Gives the number of kills that came before the write had ended.
+int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check,
+               std::chrono::milliseconds longestWrite = std::chrono::seconds{10});
 
 } // namespace torvane::test
 
