@@ -7,16 +7,15 @@
 namespace torvane::vistrel {
 namespace {
 
-/// A flatter arc is drawn as its chord.
-constexpr double largestRadius = 32767.0 * logicalUnit;
-
 PartState stateOf(const Shape& shape, const SbPoint& point)
 {
     return {hasFlag(point.flags, ShapePointFlag::Selected),
             shape.marked || hasFlag(point.flags, ShapePointFlag::Marked)};
 }
 
-/// Offers the segments as they are drawn: corners are square only while new segments are.
+/// Offers the segments as they are drawn: corners are square only while new segments are. An arc of any radius stays an
+/// arc, since the window layer maps and clips it in wide numbers; drawn as its chord, a circle wider than the window
+/// would be a line through its centre, and in XOR its two halves would undo each other.
 void forEachDrawnSegment(const Shape& shape, auto visit)
 {
     std::optional<std::size_t> cornerDone;
@@ -27,8 +26,6 @@ void forEachDrawnSegment(const Shape& shape, auto visit)
                 return;
             segment = segmentAt(shape.points, segment.index);
         }
-        if (segment.centre && realDistance(segment.start, *segment.centre) > largestRadius)
-            segment.centre.reset();
         visit(segment);
     });
 }

@@ -30,6 +30,73 @@ void duringNextPaint(void (*act)())
     });
 }
 
+/// A circle as the circle tool stores it: two halves from its bottom, a top or bottom beyond the limit of coordinates
+/// stopping there.
+Shape circleFigure(const Board& board, DsPoint centre, Length radius)
+{
+    Shape circle;
+    getFigureItem(board.figure(board.topSilk, box(0, 0, 10, 10)), circle);
+    const DsPoint bottom = shiftedBy(centre, {0, -radius}), top = shiftedBy(centre, {0, radius});
+    const auto middle = pointAt<SbPoint>(centre, PointKind::ArcCentre);
+    circle.points = {pointAt<SbPoint>(bottom, PointKind::HalfCw), middle, pointAt<SbPoint>(top, PointKind::HalfCw),
+                     middle, pointAt<SbPoint>(bottom, PointKind::End)};
+    EXPECT_TRUE(putFigureItem(circle));
+    return circle;
+}
+
+/// Expects the picture to show the edge of a circle, no wider than a line, wherever it passes through the window, and
+/// nothing else; a pixel or two either way is rounding. Gives how often the edge crosses a row or column of pixels.
+int expectEdgeOfCircle(const Pixels& picture, Rgb blank, DsPoint centre, Length radius, Length lineWidth)
+{
+    constexpr double slack = 2;
+    // The window places the centre, and a point far off it towards the middle of the design gives the scale.
+    const Window window = GUIgetActiveGraphicsWindow();
+    const Point middle = vistrel::dsuToClient(window, centre);
+    const Length aside = centre.x < maxCoordinate / 2 ? radius : -radius;
+    const Point far = vistrel::dsuToClient(window, shiftedBy(centre, {aside, aside}));
+    const double perPixel = std::sqrt(2.0) * radius / std::hypot(far.x - middle.x, far.y - middle.y);
+    const double rim = radius / perPixel, reach = lineWidth / perPixel / 2 + slack;
+    const auto inked = [&](int x, int y) { return picture.at({x, y}) != blank; };
+
+    int strays = 0;
+    for (int y = 0; y < picture.size.height; ++y)
+        for (int x = 0; x < picture.size.width; ++x)
+            strays += inked(x, y) && std::abs(std::hypot(x - middle.x, y - middle.y) - rim) > reach;
+    EXPECT_EQ(strays, 0) << "pixels off the edge";
+
+    // The edge crosses rows and columns of pixels at points of its own; each has ink near it.
+    const auto inkedNear = [&](double x, double y) {
+        const auto from = [&](double at) { return std::max(0, static_cast<int>(std::ceil(at - reach))); };
+        const auto to = [&](double at, int size) {
+            return std::min(size - 1, static_cast<int>(std::floor(at + reach)));
+        };
+        for (int row = from(y); row <= to(y, picture.size.height); ++row)
+            for (int column = from(x); column <= to(x, picture.size.width); ++column)
+                if (inked(column, row))
+                    return true;
+        return false;
+    };
+    int crossings = 0, missed = 0;
+    for (const bool rows : {true, false}) {
+        const int lines = rows ? picture.size.height : picture.size.width;
+        const int length = rows ? picture.size.width : picture.size.height;
+        for (int line = 0; line < lines; ++line) {
+            const double apart = line - (rows ? middle.y : middle.x);
+            if (std::abs(apart) > rim)
+                continue;
+            for (const double side : {-1.0, 1.0}) {
+                const double along = (rows ? middle.x : middle.y) + side * std::sqrt(rim * rim - apart * apart);
+                if (along < 0 || along > length - 1)
+                    continue;
+                ++crossings;
+                missed += !(rows ? inkedNear(along, line) : inkedNear(line, along));
+            }
+        }
+    }
+    EXPECT_EQ(missed, 0) << "of " << crossings << " places where the edge crosses a row or column";
+    return crossings;
+}
+
 TEST_F(Views, ZoomCommandsKeepTheScaleWithinItsLimitsAndRememberTheLastView)
 {
     addSampler();
@@ -281,6 +348,63 @@ TEST_F(Views, ExtremeViewsAndShapesArePaintedSoundly)
     resizeGraphicsWindow({960, 720});
     look(at(0, 0), 64);
     EXPECT_TRUE(inked(at(0, 0)));
+}
+
+TEST_F(Views, TheEdgeOfACircleShowsWhereverItIsInViewHoweverWideTheCircle)
+{
+    // The painter works in steps of this many design units, so a circle on them is drawn just where it lies.
+    constexpr Length step = 3064;
+    const Length corner = maxCoordinate / step * step;
+    const auto onSteps = [](double length) { return static_cast<Length>(length / step) * step; };
+    const auto edgeOf = [](DsPoint centre, Length radius, double angle) {
+        return shiftedBy(centre, {std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))});
+    };
+    struct Case {
+        DsPoint centre;
+        Length radius;
+        DsPoint looked; ///< The centre of every view.
+        std::vector<std::pair<int, int>> scales;
+        Size window{960, 720};
+    };
+    const DsPoint topRight{corner, corner}, bottomLeft{1000 * step, 1000 * step},
+        middle{175'000 * step, 175'000 * step};
+    const Length across = onSteps((corner - 50'000'000) * std::sqrt(2.0));
+    const std::vector<std::pair<int, int>> zooms{{1, 8}, {1, 1}, {64, 1}};
+    const Case cases[] = {
+        // From near the top right to near the bottom left, and the other way: the first one's top lies beyond any
+        // coordinate. Each is looked at where its edge crosses the design area.
+        {topRight, across, edgeOf(topRight, across, -3 * pi / 4), zooms},
+        {bottomLeft, across, edgeOf(bottomLeft, across, pi / 4), zooms},
+        // Wholly in view, in a window large enough to hold it at the smallest scale.
+        {middle, 40'000 * step, middle, {{1, 8}}, {1920, 1440}},
+    };
+    ASSERT_TRUE(putDesignArea(designRange));
+    for (const Case& each : cases) {
+        const Shape circle = circleFigure(board, each.centre, each.radius);
+        const Length lineWidth = getAssShapeWidth(ItemClass::Figure, circle.code, circle.layer);
+        SegmentBuffer record;
+        ASSERT_TRUE(getDsItem(refTo(ItemClass::Figure, circle.handle), record));
+        resizeGraphicsWindow(each.window);
+        for (const auto& [mul, div] : each.scales) {
+            SCOPED_TRACE(testing::Message() << "radius " << each.radius << " at " << mul << "/" << div);
+            look(each.looked, mul, div);
+            if (each.looked == each.centre) {
+                ASSERT_TRUE(contains(GUIgetWorldRect(window()), rectAround(each.centre, each.radius)));
+            }
+            // The edge runs right across each view.
+            EXPECT_GT(expectEdgeOfCircle(pictureOf(), background(), each.centre, each.radius, lineWidth),
+                      each.window.height);
+
+            // Erased, and drawn as a band while the circle tool follows the pointer.
+            vistrel::sbDraw(record, vistrel::DrawMode::EraseItem);
+            EXPECT_EQ(inkedPixels(), 0);
+            vistrel::sbDraw(record, vistrel::DrawMode::RubberBand);
+            expectEdgeOfCircle(pictureOf(), background(), each.centre, each.radius, lineWidth);
+            vistrel::sbDraw(record, vistrel::DrawMode::RubberBand);
+            EXPECT_EQ(inkedPixels(), 0);
+        }
+        delFigureItem(circle.handle);
+    }
 }
 
 } // namespace
