@@ -15,13 +15,23 @@ namespace {
 /// Five points make a circle or a rectangle; fewer are left when it has no size.
 constexpr std::size_t wholeOutline = 5;
 
+/// The largest radius on the grid whose circle about the centre lies within the limit of coordinates.
+Length largestRadius(DsPoint centre)
+{
+    const auto room = static_cast<Length>(largestLength -
+                                          std::max(std::abs(std::int64_t{centre.x}), std::abs(std::int64_t{centre.y})));
+    const DsPoint line = snapPointToGrid({room, room});
+    return line.x <= room ? line.x : addGridStepToPoint(line, GridId::Working, GridDirection::Left).x;
+}
+
 std::vector<SbPoint> circlePoints(DsPoint centre, DsPoint pointer)
 {
     const Length reach = truncated(realDistance(centre, pointer));
-    const Length radius = snapPointToGrid({reach, reach}).x;
+    // A circle across the widest design area would pass the limit of coordinates; it stops growing there, and stays
+    // a circle.
+    const Length radius = std::min(snapPointToGrid({reach, reach}).x, largestRadius(centre));
     if (radius == 0)
         return {pointAt<SbPoint>(centre, PointKind::End)};
-    // A circle across the widest design area may pass the limit of coordinates, where its top or bottom stops.
     const DsPoint bottom = shiftedBy(centre, {0, -radius}), top = shiftedBy(centre, {0, radius});
     const auto middle = pointAt<SbPoint>(centre, PointKind::ArcCentre);
     return {pointAt<SbPoint>(bottom, PointKind::HalfCw), middle, pointAt<SbPoint>(top, PointKind::HalfCw), middle,

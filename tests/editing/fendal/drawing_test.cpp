@@ -438,7 +438,8 @@ TEST_F(Shapes, ACircleAcrossTheWidestDesignAreaStopsAtTheLimitOfCoordinates)
     const Length step = getDesignGrid(GridId::Working).xStep;
     const Length corner = maxCoordinate / step * step;
     putDefaultShapeType(ItemClass::Figure);
-    // From the top right to the bottom left the circle's top lies beyond any coordinate; the other way it fits.
+    // From the top right to the bottom left the circle asked for would pass the limit of coordinates, so it is the
+    // largest that fits; the other way it fits as it is.
     for (const auto& [centre, pointer] : {std::pair<DsPoint, DsPoint>{{corner, corner}, {0, 0}},
                                           std::pair<DsPoint, DsPoint>{{step, step}, {corner, corner}}}) {
         SCOPED_TRACE(testing::Message() << "from " << centre.x << " to " << pointer.x);
@@ -448,13 +449,14 @@ TEST_F(Shapes, ACircleAcrossTheWidestDesignAreaStopsAtTheLimitOfCoordinates)
         chooseCommand(ID_POINTER);
         ASSERT_EQ(countItems(ItemClass::Figure), 1);
         const Shape circle = read<Shape>(ItemClass::Figure, nextItem(ItemClass::Figure, none));
-        const std::int64_t radius =
+        const std::int64_t asked =
             std::llround(std::hypot(double(pointer.x) - centre.x, double(pointer.y) - centre.y) / step) * step;
-        const DsPoint bottom{centre.x, static_cast<Length>(centre.y - radius)};
-        const DsPoint top{centre.x, static_cast<Length>(std::min<std::int64_t>(centre.y + radius, largestLength))};
+        const std::int64_t room = largestLength - std::max(centre.x, centre.y);
+        const auto radius = static_cast<Length>(std::min(asked, room / step * step));
+        const DsPoint bottom{centre.x, static_cast<Length>(std::int64_t{centre.y} - radius)};
+        const DsPoint top{centre.x, static_cast<Length>(std::int64_t{centre.y} + radius)};
         EXPECT_THAT(pointsOf(circle), ElementsAre(bottom, centre, top, centre, bottom));
-        for (const DsPoint point : pointsOf(circle))
-            EXPECT_TRUE(contains(circle.bounds, point));
+        EXPECT_TRUE(contains(circle.bounds, rectAround(centre, radius)));
         delFigureItem(circle.handle);
     }
 }
