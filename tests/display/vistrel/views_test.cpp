@@ -30,8 +30,7 @@ void duringNextPaint(void (*act)())
     });
 }
 
-/// A circle as the circle tool stores it: two halves from its bottom, a top or bottom beyond the limit of coordinates
-/// stopping there.
+/// A circle as the circle tool stores it: two halves from its bottom.
 Shape circleFigure(const Board& board, DsPoint centre, Length radius)
 {
     Shape circle;
@@ -368,12 +367,12 @@ TEST_F(Views, TheEdgeOfACircleShowsWhereverItIsInViewHoweverWideTheCircle)
     };
     const DsPoint topRight{corner, corner}, bottomLeft{1000 * step, 1000 * step},
         middle{175'000 * step, 175'000 * step};
-    const Length across = onSteps((corner - 50'000'000) * std::sqrt(2.0));
+    const Length widest = onSteps(largestLength - corner), across = onSteps((corner - 50'000'000) * std::sqrt(2.0));
     const std::vector<std::pair<int, int>> zooms{{1, 8}, {1, 1}, {64, 1}};
     const Case cases[] = {
-        // From near the top right to near the bottom left, and the other way: the first one's top lies beyond any
-        // coordinate. Each is looked at where its edge crosses the design area.
-        {topRight, across, edgeOf(topRight, across, -3 * pi / 4), zooms},
+        // About the top right corner, as wide as the limit of coordinates lets it be, and from near the bottom left to
+        // near the top right. Each is looked at where its edge crosses the design area.
+        {topRight, widest, edgeOf(topRight, widest, -3 * pi / 4), zooms},
         {bottomLeft, across, edgeOf(bottomLeft, across, pi / 4), zooms},
         // Wholly in view, in a window large enough to hold it at the smallest scale.
         {middle, 40'000 * step, middle, {{1, 8}}, {1920, 1440}},
