@@ -11,7 +11,7 @@
 namespace torvane::bench {
 namespace {
 
-constexpr DsPoint step{100_thou, 100_thou};
+constexpr Offset step{100_thou, 100_thou};
 
 Window showBoardForMoves(const benchmark::State& state)
 {

@@ -15,7 +15,7 @@ Length toLength(std::string_view text)
     return static_cast<Length>(std::lround(*thou * unitsPerThou));
 }
 
-DsPoint toOffset(std::string_view text)
+Offset toOffset(std::string_view text)
 {
     const auto pieces = splitAt(text, ',');
     require(pieces.size() == 2, text);

@@ -12,7 +12,7 @@ namespace torvane::starter {
 using namespace technology;
 
 Length toLength(std::string_view text);
-DsPoint toOffset(std::string_view text);
+Offset toOffset(std::string_view text);
 
 /// The values of a line, taken one by one.
 struct Values {

@@ -45,7 +45,7 @@ void addPins(Symdef& symdef, Values& values, PadSide surface)
     pin.side = isDesignClassPcb() && !isAssPadDrilled(pin.padCode) ? surface : PadSide::Through;
     pin.position = values.point();
     const int count = values.more() ? values.number() : 1;
-    const DsPoint step = values.more() ? toOffset(values.word()) : DsPoint{};
+    const Offset step = values.more() ? toOffset(values.word()) : Offset{};
     pin.angle = values.more() ? values.angle() : 0;
     for (int i = 0; i < count; ++i, pin.position = pin.position + step) {
         pin.index = static_cast<int>(symdef.pins.size());
@@ -66,7 +66,7 @@ std::vector<SbPoint> box(Values& values)
 std::vector<SbPoint> circle(Values& values)
 {
     const DsPoint centre = values.point();
-    const DsPoint rim = centre + DsPoint{values.length(), 0};
+    const DsPoint rim = centre + Offset{values.length(), 0};
     return {pointAt<SbPoint>(rim, PointKind::ArcAcw), pointAt<SbPoint>(centre, PointKind::ArcCentre),
             pointAt<SbPoint>(rim, PointKind::End)};
 }

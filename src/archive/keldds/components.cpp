@@ -224,7 +224,7 @@ void completeComponents()
         getArray(Array::components)[index * Com::words] &= static_cast<std::uint16_t>(~Com::stubState.mask());
 }
 
-DsPoint placeInLayout(const ComItem& component, DsPoint distance)
+DsPoint placeInLayout(const ComItem& component, Offset distance)
 {
     if (component.mirrored)
         distance.x = -distance.x;

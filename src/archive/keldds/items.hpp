@@ -176,7 +176,7 @@ int findComItem(std::string_view name);
 bool isComponentStubbed(int index);
 
 /// Where a point at this distance from the origin of its library item lies in the layout: mirrored, then turned.
-DsPoint placeInLayout(const ComItem& component, DsPoint distance);
+DsPoint placeInLayout(const ComItem& component, Offset distance);
 /// `none` when the component's library item is missing or a stub.
 int getNumPads(int component);
 /// A pad's position in the layout.

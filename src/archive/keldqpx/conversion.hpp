@@ -61,7 +61,7 @@ struct Abandoned {};
 struct Definition {
     VosEntity form;
     ds::Side side;
-    DsPoint nameDistance;
+    Offset nameDistance;
 };
 
 struct Conversion {

@@ -50,8 +50,7 @@ void addFiguresAndCopper(Conversion& work, VosEntity layout)
 
 void addNameLocation(Conversion& work, VosEntity form, const ds::ComItem& component)
 {
-    const DsPoint distance =
-        component.libItem == none ? DsPoint{} : work.definitions.at(component.libItem).nameDistance;
+    const Offset distance = component.libItem == none ? Offset{} : work.definitions.at(component.libItem).nameDistance;
     const VosEntity name = addForm(form, kw::TEXTLOC, sym::COMP_NAME, work.code(textCodes, 0),
                                    work.layer(component.mirrored ? LayerNumber::bottomSilk : LayerNumber::topSilk),
                                    ds::placeInLayout(component, distance + component.nameOffset));

@@ -30,10 +30,10 @@ Outline split(const Outline& outline, int pieces)
 {
     Outline result;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const DsPoint side = outline[(i + 1) % outline.size()] - outline[i];
-        const DsPoint step{side.x / pieces, side.y / pieces};
-        for (int piece = 0; piece < (step == DsPoint{} ? 1 : pieces); ++piece)
-            result.push_back(outline[i] + DsPoint{step.x * piece, step.y * piece});
+        const Offset side = outline[(i + 1) % outline.size()] - outline[i];
+        const Offset step{side.x / pieces, side.y / pieces};
+        for (int piece = 0; piece < (step == Offset{} ? 1 : pieces); ++piece)
+            result.push_back(outline[i] + Offset{step.x * piece, step.y * piece});
     }
     return result;
 }
@@ -69,7 +69,7 @@ Outline tidied(const Outline& points)
 /// How far a side can go outward, up to `reach`, before it meets a rectangle that lies ahead of it.
 Length roomAhead(const SpatialIndex& rects, SpatialIndex::Key own, const DsRect& side, DsPoint outward, Length reach)
 {
-    const DsPoint offset{outward.x * reach, outward.y * reach};
+    const Offset offset{outward.x * reach, outward.y * reach};
     const DsRect swept = united(side, rectBetween(lowCorner(side) + offset, highCorner(side) + offset));
     rects.any(swept, [&](const SpatialIndex::Entry& other) {
         const DsRect& box = other.bounds;
@@ -110,7 +110,7 @@ bool pushSides(Outline& outline, const Obstacles& obstacles)
         room = room > 0 ? roomAhead(sides, i, entries[i].bounds, outward, room) : 0;
         if (room == 0)
             continue;
-        const DsPoint offset{outward.x * room, outward.y * room};
+        const Offset offset{outward.x * room, outward.y * room};
         pushed.insert(pushed.end(), {start + offset, end + offset});
         for (const DsRect& box : {rectBetween(start, start + offset), rectBetween(start + offset, end + offset),
                                   rectBetween(end, end + offset)})
@@ -161,7 +161,7 @@ Shape growCopper(DsPoint seed, const Shape& boundary, const Obstacles& obstacles
     Shape copper = boundary;
     copper.fill = getDefaultShapeFill(ItemClass::CopperShape);
     copper.crosshatch = getDefaultShapeCrosshatch(ItemClass::CopperShape);
-    Outline outline{seed, seed + DsPoint{1, 0}, seed + DsPoint{1, 1}, seed + DsPoint{0, 1}};
+    Outline outline{seed, seed + Offset{1, 0}, seed + Offset{1, 1}, seed + Offset{0, 1}};
     setOutline(copper, outline);
 
     for (int pass = 0, pieces = 1; pass < mostPasses && pieces <= finestSplit; ++pass) {

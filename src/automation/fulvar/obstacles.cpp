@@ -209,7 +209,7 @@ bool isValidSeed(DsPoint seed, const Shape& boundary, const Obstacles& obstacles
     // Only the edges of other copper are rectangles, so a seed inside it is refused here: copper grown there would
     // short the two.
     return pointInShape(seed, boundary) &&
-           !obstacles.rects.any(rectBetween(seed, seed + DsPoint{1, 1}), [](const auto&) { return true; }) &&
+           !obstacles.rects.any(rectBetween(seed, seed + Offset{1, 1}), [](const auto&) { return true; }) &&
            std::ranges::none_of(obstacles.filled, [&](const Shape& copper) { return pointInShape(seed, copper); });
 }
 

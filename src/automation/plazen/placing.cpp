@@ -161,7 +161,7 @@ int clearBoard(const PlacementOptions& options)
             continue;
         Pose pose{.angle = options.rotate ? 0 : symbol.angle,
                   .mirrored = symbol.mirrored && !mayChangeSide(component, options)};
-        pose.position = DsPoint{} - lowCorner(posed(symbol, pose).bounds);
+        pose.position = clampedOffset(DsPoint{} - lowCorner(posed(symbol, pose).bounds));
         moveComponent(component.handle, pose);
         ++moved;
     }

@@ -161,7 +161,7 @@ void forEachFit(Site& site, const DsRect& bounds, Flags standsOn, Flags occupies
             if (!hasFlag(site.freeAt(x, y), standsOn))
                 continue;
             const DsPoint point{site.grid.xs[x], site.grid.ys[y]};
-            const DsRect moved = rectBetween(lowCorner(bounds) + point, highCorner(bounds) + point);
+            const DsRect moved = rectBetween(point + Offset{lowCorner(bounds)}, point + Offset{highCorner(bounds)});
             const bool fits =
                 std::ranges::all_of(site.limits, [&](const Shape& limit) { return liesIn(moved, limit); }) &&
                 !hitsKeepOut(site, moved, occupies, x, y) && !hitsComponent(site, moved, occupies);

@@ -81,7 +81,7 @@ double costByDistance(const Wiring& wiring, const Symbol& atOrigin, DsPoint posi
     shortest.assign(wiring.nets.size(), HUGE_VAL);
     Length lastBestWidth = 0;
     for (const WiredPin& pin : wiring.pins) {
-        const DsPoint from = atOrigin.pins[pin.index].position + position;
+        const DsPoint from = position + Offset{atOrigin.pins[pin.index].position};
         double& best = shortest[pin.net];
         for (const Target& target : wiring.targets[pin.net]) {
             const double dx = static_cast<double>(from.x) - target.position.x;
@@ -115,7 +115,7 @@ Symbol posed(Symbol symbol, const Pose& pose)
 {
     if (symbol.mirrored != pose.mirrored)
         mirrorSymbolAboutPoint(symbol, symbol.position);
-    shiftBuffer(symbol, offsetBetween(symbol.position, pose.position));
+    shiftBuffer(symbol, pose.position - symbol.position);
     rotateBuffer(normalAngle(pose.angle - symbol.angle), symbol, pose.position);
     return symbol;
 }
@@ -127,8 +127,7 @@ void moveComponent(Handle component, const Pose& pose)
     if (symbol.mirrored != pose.mirrored)
         fendry::mirrorAndShiftSymbol(symbol, lowCorner(symbol.bounds));
     putSymbolItem(ItemClass::Component, posed(symbol, pose));
-    tolvin::updateItemsAttributesPositions(ItemClass::Component, component,
-                                           offsetBetween(symbol.position, pose.position),
+    tolvin::updateItemsAttributesPositions(ItemClass::Component, component, pose.position - symbol.position,
                                            normalAngle(pose.angle - symbol.angle), false, pose.position);
 }
 

@@ -45,7 +45,7 @@ bool canMerge(const Leg& leg, std::size_t index)
 
 bool runTogether(const Leg& a, const Leg& b, std::size_t index)
 {
-    const Offset u = offsetBetween(a.at(index), a.at(index + 1)), v = offsetBetween(b.at(index), b.at(index + 1));
+    const Offset u = a.at(index + 1) - a.at(index), v = b.at(index + 1) - b.at(index);
     return canMerge(a, index) && canMerge(b, index) &&
            !hasFlag(a.route.points[index].flags ^ b.route.points[index].flags, RoutePointFlag::Necked) &&
            areParallel(u, v) && (u.x > 0) == (v.x > 0) && (u.y > 0) == (v.y > 0);
@@ -132,7 +132,7 @@ Handle mergeRoutes(Merge& merge, const Leg& main, const Leg& second)
     for (std::size_t common = 0;; ++common) {
         const std::size_t next = common + 1;
         const auto reach = [&](const Leg* leg) {
-            const Offset step = offsetBetween(leg->at(common), leg->at(next));
+            const Offset step = leg->at(next) - leg->at(common);
             return std::abs(step.x) + std::abs(step.y);
         };
         if (reach(farther) < reach(nearer))

@@ -16,7 +16,7 @@ void padToItems(Run& run, ItemClass type, const PadStack& stack, const PadCode& 
     const auto addBar = [&](Angle turn, Length width, Cap startCap, Cap endCap, Length behind = 0, Length ahead = 0) {
         const Angle angle = normalAngle(stack.angle + pad.angle + turn);
         const auto at = [&](Length distance) {
-            return distance == 0 ? stack.position : shiftedBy(stack.position, turnedAbout({distance, 0}, {}, angle));
+            return distance == 0 ? stack.position : stack.position + Offset{turnedAbout({distance, 0}, {}, angle)};
         };
         addItemAlong(run,
                      {.type = type,

@@ -151,9 +151,8 @@ void resizeWindow()
     const DesignScope shown{GUIgetAppDataHandle(window)};
     ViewRecord view = getDisCurrentView();
     const DsRect estimate = estimateOf(*before, now, view);
-    const DsPoint shift = centreOfRect(estimate) - centreOfRect(before->world);
-    view.centre = {std::clamp(view.centre.x + shift.x, 0, maxCoordinate),
-                   std::clamp(view.centre.y + shift.y, 0, maxCoordinate)};
+    const DsPoint centre = view.centre + (centreOfRect(estimate) - centreOfRect(before->world));
+    view.centre = {std::clamp(centre.x, 0, maxCoordinate), std::clamp(centre.y, 0, maxCoordinate)};
     putDisCurrentView(view);
     applyView(window);
     // Where the design area's edge holds the view, the picture moves against the window, and is painted whole.

@@ -85,7 +85,7 @@ Framing frameView(Window window, ViewRecord& view)
     const Length height = std::min(truncated(shown(client.height())), heightOf(area));
     const DsPoint low{startWithin(view.centre.x, width, area.xmin, area.xmax, framing.corrected),
                       startWithin(view.centre.y, height, area.ymin, area.ymax, framing.corrected)};
-    framing.world = rectBetween(low, low + DsPoint{width, height});
+    framing.world = rectBetween(low, low + Offset{width, height});
     return framing;
 }
 

@@ -36,7 +36,7 @@ Shape figureThrough(std::initializer_list<DsPoint> corners)
     return figure;
 }
 
-Shape arrowhead(DsPoint tip, DsPoint base, DsPoint side)
+Shape arrowhead(DsPoint tip, DsPoint base, Offset side)
 {
     Shape head = figureThrough({tip, base + side, base - side, tip});
     head.closed = true;
@@ -56,10 +56,10 @@ void addFigure(Shape figure)
 void addDimensionArrows(Length length, Length lineWidth, bool roomy)
 {
     const Length inward = clampedLength(arrowLength * lineWidth) * (roomy ? 1 : -1);
-    const DsPoint side{0, clampedLength((arrowWidth * lineWidth + 1) / 2)};
+    const Offset side{0, clampedLength((arrowWidth * lineWidth + 1) / 2)};
     const Angle angle = length == 0 ? 0 : radiansToDsAngle(lineAngle(tool.start, tool.end));
     for (const auto& [tip, reach] : {std::pair{tool.start, inward}, {tool.end, -inward}}) {
-        Shape head = arrowhead(tip, tip + DsPoint{reach, 0}, side);
+        Shape head = arrowhead(tip, tip + Offset{reach, 0}, side);
         rotateBuffer(angle, head, tip);
         addFigure(head);
     }
@@ -87,8 +87,8 @@ bool follow(EventRecord& event)
 {
     tool.end = snapPointToGrid(event.pointer);
     if (getSegmentMode() == SegmentMode::Orthogonal) {
-        const DsPoint way = tool.end - tool.start;
-        tool.end = tool.start + (std::abs(way.y) < std::abs(way.x) ? DsPoint{way.x, 0} : DsPoint{0, way.y});
+        const Offset way = tool.end - tool.start;
+        tool.end = tool.start + (std::abs(way.y) < std::abs(way.x) ? Offset{way.x, 0} : Offset{0, way.y});
     }
     fendry::showBand({figureThrough({tool.start, tool.end})}, DrawMode::RubberBand);
     return true;

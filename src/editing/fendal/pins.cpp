@@ -187,7 +187,7 @@ void acceptPin(Dialog dialog)
 
     pin.position = *position;
     if (Offset shift; keepInsideDesign(pinRowBounds(pin), shift))
-        pin.position = shiftedBy(pin.position, shift);
+        pin.position = pin.position + shift;
     if (addPinRow(pin))
         confirmAdded(dialog, str::addPin, pinCount() > 1 ? str::pinsAdded : str::pinAdded, HelpTopic::pin);
 }
@@ -233,7 +233,7 @@ bool runPinDialog(const std::vector<Pin>& models)
     if (models.size() > 1) {
         fields.isRow = true;
         fields.count = static_cast<int>(models.size());
-        fields.step = clampedOffset(offsetBetween(models[0].position, models[1].position));
+        fields.step = clampedOffset(models[1].position - models[0].position);
     }
     if (runToolDialog(isDesignClassPcb() ? "ADD_PIN" : "ADD_SCM_PIN", HelpTopic::pin,
                       {.opened = showPin, .accepted = acceptPin, .on = {clicked(control::pinRow, toggleRow)}}))

@@ -32,7 +32,7 @@ void moveItemTo(DsPoint point)
 {
     const Placement& placement = placing.current;
     SegmentBuffer& item = placing.current.item;
-    shiftBuffer(item, offsetBetween(itemPosition(), point));
+    shiftBuffer(item, point - itemPosition());
     if (Offset shift; keepInsideDesign(placement.bounds ? placement.bounds(item) : getBounds(item), shift))
         shiftBuffer(item, shift);
     if (placement.draw)

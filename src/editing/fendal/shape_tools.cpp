@@ -32,7 +32,7 @@ std::vector<SbPoint> circlePoints(DsPoint centre, DsPoint pointer)
     const Length radius = std::min(snapPointToGrid({reach, reach}).x, largestRadius(centre));
     if (radius == 0)
         return {pointAt<SbPoint>(centre, PointKind::End)};
-    const DsPoint bottom = shiftedBy(centre, {0, -radius}), top = shiftedBy(centre, {0, radius});
+    const DsPoint bottom = centre - Offset{0, radius}, top = centre + Offset{0, radius};
     const auto middle = pointAt<SbPoint>(centre, PointKind::ArcCentre);
     return {pointAt<SbPoint>(bottom, PointKind::HalfCw), middle, pointAt<SbPoint>(top, PointKind::HalfCw), middle,
             pointAt<SbPoint>(bottom, PointKind::End)};

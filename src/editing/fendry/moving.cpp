@@ -72,8 +72,8 @@ bool follow(EventRecord& event)
         pose.angle = turnTowards(flight, event.pointer);
         quarn::showAngle(pose.angle, true);
     } else {
-        const Offset dragged = offsetBetween(flight.grip, snapPointToGrid(event.pointer));
-        pose.offset = offsetBetween(pose.pivot, snapPointToGrid(shiftedBy(pose.pivot, dragged)));
+        const Offset dragged = snapPointToGrid(event.pointer) - flight.grip;
+        pose.offset = snapPointToGrid(pose.pivot + dragged) - pose.pivot;
         pose.slides = getSegmentMode() != SegmentMode::AnyAngle;
     }
     showWanted();

@@ -35,7 +35,7 @@ PointKind kindBetween(const Corner& from, DsPoint to)
 {
     if (!from.centre)
         return from.at.x == to.x ? PointKind::Vertical : from.at.y == to.y ? PointKind::Horizontal : PointKind::Slanted;
-    if (offsetBetween(*from.centre, from.at) == offsetBetween(to, *from.centre))
+    if (from.at - *from.centre == *from.centre - to)
         return from.clockwise ? PointKind::HalfCw : PointKind::HalfAcw;
     return from.clockwise ? PointKind::ArcCw : PointKind::ArcAcw;
 }

@@ -164,7 +164,7 @@ bool mirrorAndShiftSymbol(Symbol& symbol, DsPoint corner)
         return false;
     const ItemRef ref = refTo(symbol.itemClass, symbol.handle);
     Pose pose{.pivot = symbol.position, .mirrored = true};
-    pose.offset = offsetBetween(lowCorner(posed(getItemBounds(ref.itemClass, ref.handle), pose)), corner);
+    pose.offset = corner - lowCorner(posed(getItemBounds(ref.itemClass, ref.handle), pose));
     return placeCargo(gatherCargo({&ref, 1}), pose) && getItem(ref.itemClass, ref.handle, symbol);
 }
 

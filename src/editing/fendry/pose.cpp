@@ -99,7 +99,7 @@ Path squared(const Path& before, const Path& after)
     for (std::size_t index = 0; index + 1 < after.size(); ++index) {
         const Corner& start = after[index];
         const DsPoint end = after[index + 1].at;
-        const Offset was = offsetBetween(before[index].at, before[index + 1].at);
+        const Offset was = before[index + 1].at - before[index].at;
         result.push_back(start);
         if (start.centre || start.moves == after[index + 1].moves || (was.x != 0 && was.y != 0) ||
             start.at.x == end.x || start.at.y == end.y)
@@ -141,7 +141,7 @@ DsPoint posed(DsPoint point, const Pose& pose)
 {
     if (pose.mirrored)
         mirrorPoint(point, pose.pivot, LineAxis::Vertical);
-    return shiftedBy(turnedAbout(point, pose.pivot, pose.angle), pose.offset);
+    return turnedAbout(point, pose.pivot, pose.angle) + pose.offset;
 }
 
 SegmentBuffer posed(SegmentBuffer record, const Pose& pose)
@@ -192,7 +192,7 @@ void moveConnection(Connection& connection, Offset offset)
     Path path = pathOf(connection);
     if (ends != 0) {
         Corner& end = ends == MovingEnd::Start ? path.front() : path.back();
-        end.at = shiftedBy(end.at, offset);
+        end.at = end.at + offset;
     }
     setPath(connection, path);
 }

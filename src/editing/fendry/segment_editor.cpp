@@ -41,7 +41,7 @@ bool isRouting()
 /// Where the way between two points bends to obey the segment mode. The longer upright or level stretch comes first.
 std::optional<DsPoint> elbowBetween(DsPoint from, DsPoint to)
 {
-    const Offset way = offsetBetween(from, to);
+    const Offset way = to - from;
     const std::int64_t across = std::abs(way.x), up = std::abs(way.y);
     const SegmentMode mode = getSegmentMode();
     if (mode == SegmentMode::AnyAngle || across == 0 || up == 0 || (mode == SegmentMode::Diagonal && across == up))
@@ -49,7 +49,7 @@ std::optional<DsPoint> elbowBetween(DsPoint from, DsPoint to)
     const std::int64_t diagonal = mode == SegmentMode::Diagonal ? std::min(across, up) : 0;
     const Offset straight = across >= up ? Offset{way.x > 0 ? way.x - diagonal : way.x + diagonal, 0}
                                          : Offset{0, way.y > 0 ? way.y - diagonal : way.y + diagonal};
-    return edit.elbowFlipped ? shiftedBy(to, Offset{} - straight) : shiftedBy(from, straight);
+    return edit.elbowFlipped ? to - straight : from + straight;
 }
 
 void bendTowards(Path& path, DsPoint to)

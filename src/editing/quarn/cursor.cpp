@@ -31,7 +31,7 @@ std::string coordinatePair(DsPoint point)
 void showRelative(DsPoint position)
 {
     if (cursor.relativeShown)
-        drawRelCoordString(coordinatePair(clampedOffset(offsetBetween(cursor.relativeOrigin, position))));
+        drawRelCoordString(coordinatePair(clampedOffset(position - cursor.relativeOrigin)));
 }
 
 void showPosition(DsPoint position)

@@ -150,8 +150,7 @@ bool place(const SymbolFields& fields, const ItemRef& item)
         return false;
 
     const Symbol before = symbol;
-    const Offset offset =
-        offsetBetween(symbol.position, {x.value_or(symbol.position.x), y.value_or(symbol.position.y)});
+    const Offset offset = DsPoint{x.value_or(symbol.position.x), y.value_or(symbol.position.y)} - symbol.position;
     const Angle turn = normalAngle(angle.value_or(symbol.angle) - symbol.angle);
     if (offset != Offset{})
         shiftBuffer(symbol, offset);

@@ -28,8 +28,8 @@ bool followNodes(Connection route)
 {
     const std::vector<RoutePoint> before = route.points;
     const std::pair<Flags, Offset> shifts[] = {
-        {fendry::MovingEnd::Start, offsetBetween(positionOf(before.front()), getPositionOfNode(route.start))},
-        {fendry::MovingEnd::End, offsetBetween(positionOf(before.back()), getPositionOfNode(route.end))}};
+        {fendry::MovingEnd::Start, getPositionOfNode(route.start) - positionOf(before.front())},
+        {fendry::MovingEnd::End, getPositionOfNode(route.end) - positionOf(before.back())}};
     for (const auto& [end, shift] : shifts)
         if (route.routed && shift != Offset{}) {
             const ValueScope moving{route.workspaceFlags, end};

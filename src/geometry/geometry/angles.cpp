@@ -22,7 +22,7 @@ double slopeAngle(DsPoint a, DsPoint b)
 
 double lineAngle(DsPoint from, DsPoint to)
 {
-    const auto [dx, dy] = offsetBetween(from, to);
+    const auto [dx, dy] = to - from;
     if (dy == 0)
         return dx == 0 ? noDirection : dx > 0 ? 0.0 : pi;
     if (dx == 0)
@@ -48,7 +48,7 @@ bool betweenAngles(double low, double high, double angle)
 
 Quadrant findQuadrant(DsPoint centre, DsPoint point)
 {
-    const auto [dx, dy] = offsetBetween(centre, point);
+    const auto [dx, dy] = point - centre;
     if (point == centre || (dx > 0 && dy >= 0))
         return Quadrant::NorthEast;
     if (dy > 0)
@@ -78,7 +78,7 @@ DsPoint calculateEndOfLine(double angle, double length, DsPoint start)
     const Quadrant quadrant = findQuadrantByAngle(angle);
     const bool east = quadrant == Quadrant::NorthEast || quadrant == Quadrant::SouthEast;
     const bool north = quadrant == Quadrant::NorthEast || quadrant == Quadrant::NorthWest;
-    return shiftedBy(start, {east ? x : -x, north ? y : -y});
+    return start + Offset{east ? x : -x, north ? y : -y};
 }
 
 double angleSubtendingArc(const DsArc& arc)

@@ -30,7 +30,7 @@ std::optional<Crossing> keep(const Crossing& points, bool first, bool second)
 /// Short enough that a product of four such offsets fits. No offset within the design range is changed.
 Offset limitedOffset(DsPoint from, DsPoint to)
 {
-    const auto [x, y] = offsetBetween(from, to);
+    const auto [x, y] = to - from;
     return {clampedLength(x), clampedLength(y)};
 }
 
@@ -113,7 +113,7 @@ std::optional<Crossing> findCirclesCross(DsCircle a, DsCircle b)
 
     // Both measured in units of the distance between the centres: how far along that the common chord lies, and the
     // square of half its length.
-    const Offset apart = offsetBetween(a.centre, b.centre);
+    const Offset apart = b.centre - a.centre;
     const Product squaredApart = dot(apart, apart);
     const auto square = [](std::int64_t value) { return Product{value} * value; };
     if (squaredApart > square(std::int64_t{a.radius} + b.radius) ||

@@ -49,7 +49,7 @@ DsPoint circlePoint(const DsCircle& circle, int row)
         return roundedAway(static_cast<double>(value * circle.radius) / tableRadius);
     };
     const Offset unit = circleTable()[row % rowsPerTurn];
-    return shiftedBy(circle.centre, {scaled(unit.x), scaled(unit.y)});
+    return circle.centre + Offset{scaled(unit.x), scaled(unit.y)};
 }
 
 /// The first row of the quarter through which a clockwise walk from the point sets out.

@@ -9,8 +9,8 @@ using namespace exact;
 
 std::optional<DsCircle> arcToCircle(DsPoint a, DsPoint b, DsPoint c)
 {
-    const Offset u = offsetBetween(a, b);
-    const Offset v = offsetBetween(a, c);
+    const Offset u = b - a;
+    const Offset v = c - a;
     const auto divisor = static_cast<double>(2 * cross(u, v));
     if (divisor == 0)
         return std::nullopt;
@@ -38,7 +38,7 @@ DsRect arcBoundingBox(const DsArc& arc, bool withCentre)
     const std::array<Offset, quadrantCount> quadrantEnds{{{0, radius}, {-radius, 0}, {0, -radius}, {radius, 0}}};
     DsRect box = rectBetween(start, end);
     for (int at = static_cast<int>(first); at != static_cast<int>(last); at = (at + 1) % quadrantCount)
-        addPointToRect(shiftedBy(centre, quadrantEnds[at]), box);
+        addPointToRect(centre + quadrantEnds[at], box);
     if (withCentre)
         addPointToRect(centre, box);
     return box;
@@ -73,12 +73,12 @@ DsPoint nearestPointOnArc(DsPoint point, const DsArc& arc)
         return squaredDistance(point, arc.start) < squaredDistance(point, arc.end) ? arc.start : arc.end;
     if (distFromPointToPoint(point, arc.centre) == distFromPointToPoint(arc.start, arc.centre))
         return point;
-    const Offset ray = offsetBetween(arc.centre, point);
+    const Offset ray = point - arc.centre;
     const double scale = realDistance(arc.centre, arc.start) / lengthOf(ray);
     const auto scaled = [&](std::int64_t part) {
         return std::llround(std::floor(scale * static_cast<double>(part) + 0.5));
     };
-    return shiftedBy(arc.centre, {scaled(ray.x), scaled(ray.y)});
+    return arc.centre + Offset{scaled(ray.x), scaled(ray.y)};
 }
 
 Length distFromLineToArc(DsPoint a, DsPoint b, const DsArc& anyArc)

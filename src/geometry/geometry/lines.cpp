@@ -37,7 +37,7 @@ bool liesExactlyOnLine(DsPoint point, DsPoint a, DsPoint b)
 
 int sideOfLine(DsPoint point, DsPoint a, DsPoint b)
 {
-    const Product turn = cross(offsetBetween(a, b), offsetBetween(a, point));
+    const Product turn = cross(b - a, point - a);
     return (turn > 0) - (turn < 0);
 }
 
@@ -53,12 +53,12 @@ bool areParallel(Offset a, Offset b)
 
 double realDistance(DsPoint a, DsPoint b)
 {
-    return lengthOf(offsetBetween(a, b));
+    return lengthOf(b - a);
 }
 
 Length distFromPointToPoint(DsPoint a, DsPoint b)
 {
-    const auto [dx, dy] = offsetBetween(a, b);
+    const auto [dx, dy] = b - a;
     return dx == 0 || dy == 0 ? clampedLength(std::abs(dx + dy)) : rounded(lengthOf({dx, dy}));
 }
 
@@ -66,7 +66,7 @@ Length distFromPointToRect(DsPoint point, const DsRect& rect)
 {
     const DsRect box = normalised(rect);
     const auto [dx, dy] =
-        offsetBetween(point, {std::clamp(point.x, box.xmin, box.xmax), std::clamp(point.y, box.ymin, box.ymax)});
+        DsPoint{std::clamp(point.x, box.xmin, box.xmax), std::clamp(point.y, box.ymin, box.ymax)} - point;
     return dx == 0 || dy == 0 ? clampedLength(std::abs(dx + dy)) : truncated(lengthOf({dx, dy}));
 }
 
@@ -76,7 +76,7 @@ Length distFromPointToLine(DsPoint point, DsPoint a, DsPoint b)
         return distFromPointToRect(point, rectBetween(a, b));
     if (isPointBeyondLineEnd(point, a, b))
         return std::min(distFromPointToPoint(point, a), distFromPointToPoint(point, b));
-    return perpendicularDistance(offsetBetween(point, a), offsetBetween(point, b));
+    return perpendicularDistance(a - point, b - point);
 }
 
 Length distFromLineToLine(DsPoint a, DsPoint b, DsPoint c, DsPoint d)
@@ -89,7 +89,7 @@ Length distFromLineToLine(DsPoint a, DsPoint b, DsPoint c, DsPoint d)
 
 bool isPointBeyondLineEnd(DsPoint point, DsPoint a, DsPoint b)
 {
-    return isBeyondEnd(offsetBetween(point, a), offsetBetween(point, b));
+    return isBeyondEnd(a - point, b - point);
 }
 
 DsPoint perpBisect(DsPoint point, DsPoint a, DsPoint b)
@@ -100,8 +100,8 @@ DsPoint perpBisect(DsPoint point, DsPoint a, DsPoint b)
         return {point.x, a.y};
 
     // Double the line towards the point until the foot lies on it.
-    Offset from = offsetBetween(point, a);
-    Offset to = offsetBetween(point, b);
+    Offset from = a - point;
+    Offset to = b - point;
     while (isBeyondEnd(from, to)) {
         if (wholeDistance(from) >= wholeDistance(to))
             to = to + (to - from);
@@ -114,7 +114,7 @@ DsPoint perpBisect(DsPoint point, DsPoint a, DsPoint b)
     const auto share = [&](std::int64_t part) {
         return roundedAway(towardsRight * static_cast<double>(part) / lengthOf(along));
     };
-    return shiftedBy(point, {share(along.y), share(-along.x)});
+    return point + Offset{share(along.y), share(-along.x)};
 }
 
 bool isPointOnLine(DsPoint point, DsPoint a, DsPoint b)
@@ -126,8 +126,8 @@ bool isPointOnLine(DsPoint point, DsPoint a, DsPoint b)
     if (a.x > b.x)
         std::swap(a, b);
     // The line's height above the point, times the run, must lie in [-run / 2, run / 2).
-    const Offset along = offsetBetween(a, b);
-    const Product twiceHeight = 2 * cross(offsetBetween(a, point), along);
+    const Offset along = b - a;
+    const Product twiceHeight = 2 * cross(point - a, along);
     return -along.x <= twiceHeight && twiceHeight < along.x;
 }
 

@@ -4,20 +4,11 @@
 #include "platform/base/types.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace torvane::inline geometry {
 
 /// The direction of a mirror, a scan line or a coordinate axis.
 enum class LineAxis { Horizontal = 0, Vertical = 1 };
-
-inline constexpr Length largestLength = std::numeric_limits<Length>::max();
-
-/// A wide result as a length; one that does not fit stops at the largest.
-constexpr Length clampedLength(std::int64_t value)
-{
-    return static_cast<Length>(std::clamp<std::int64_t>(value, -largestLength, largestLength));
-}
 
 /// Drops the fraction, towards zero.
 constexpr Length truncated(double value)
@@ -35,39 +26,6 @@ constexpr Length rounded(double value)
 constexpr Length roundedAway(double value)
 {
     return truncated(value > 0 ? value + 0.5 : value - 0.5);
-}
-
-/// The way from one position to another. Positions reach the largest length on both sides of 0, so the way between
-/// two of them may be longer than any length.
-struct Offset {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-
-    constexpr Offset() = default;
-    constexpr Offset(std::int64_t x, std::int64_t y) : x(x), y(y) {}
-    /// The way to a point from (0, 0).
-    constexpr Offset(DsPoint to) : x(to.x), y(to.y) {}
-
-    bool operator==(const Offset&) const = default;
-    friend constexpr Offset operator+(Offset a, Offset b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr Offset operator-(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
-};
-
-constexpr Offset offsetBetween(DsPoint from, DsPoint to)
-{
-    return {std::int64_t{to.x} - from.x, std::int64_t{to.y} - from.y};
-}
-
-/// Where the way leads from a point; a coordinate that would pass the largest length stops there.
-constexpr DsPoint shiftedBy(DsPoint point, Offset by)
-{
-    return {clampedLength(point.x + by.x), clampedLength(point.y + by.y)};
-}
-
-/// The way as lengths, each stopping at the largest.
-constexpr DsPoint clampedOffset(Offset way)
-{
-    return shiftedBy({}, way);
 }
 
 // These take normalised rectangles, or `emptyRect`.

@@ -32,7 +32,7 @@ DsRect boundsOfCorners(const DsRect& rect, Transform transform)
 
 double directionByQuadrant(DsPoint centre, DsPoint point)
 {
-    const auto [dx, dy] = offsetBetween(centre, point);
+    const auto [dx, dy] = point - centre;
     const double slope = std::atan2(static_cast<double>(std::abs(dy)), static_cast<double>(std::abs(dx)));
     switch (findQuadrant(centre, point)) {
     case Quadrant::NorthEast: return slope;
@@ -52,11 +52,11 @@ bool rotatePoint(double angle, DsPoint& point, DsPoint centre)
     if (angle < 0)
         angle += twoPi;
 
-    const auto [dx, dy] = offsetBetween(centre, point);
+    const auto [dx, dy] = point - centre;
     switch (rounded(angle * hundredthsOfDegreePerRadian)) {
-    case hundredthsPerQuarterTurn: point = shiftedBy(centre, {-dy, dx}); break;
-    case 2 * hundredthsPerQuarterTurn: point = shiftedBy(centre, {-dx, -dy}); break;
-    case 3 * hundredthsPerQuarterTurn: point = shiftedBy(centre, {dy, -dx}); break;
+    case hundredthsPerQuarterTurn: point = centre + Offset{-dy, dx}; break;
+    case 2 * hundredthsPerQuarterTurn: point = centre + Offset{-dx, -dy}; break;
+    case 3 * hundredthsPerQuarterTurn: point = centre + Offset{dy, -dx}; break;
     default:
         point = calculateEndOfLine(std::fmod(directionByQuadrant(centre, point) + angle, twoPi), lengthOf({dx, dy}),
                                    centre);
@@ -66,7 +66,7 @@ bool rotatePoint(double angle, DsPoint& point, DsPoint centre)
 
 bool mirrorPoint(DsPoint& point, DsPoint about, LineAxis mirror)
 {
-    const DsPoint opposite = shiftedBy(about, offsetBetween(point, about));
+    const DsPoint opposite = about + (about - point);
     const Length changed = mirror == LineAxis::Vertical ? point.x = opposite.x : point.y = opposite.y;
     return changed >= 0 && changed <= maxCoordinate;
 }
@@ -76,8 +76,8 @@ void scalePoint(double factor, DsPoint& point, DsPoint centre)
     const auto scaled = [&](std::int64_t length) {
         return roundedAway(std::abs(factor) * static_cast<double>(length));
     };
-    const auto [dx, dy] = offsetBetween(centre, point);
-    point = shiftedBy(centre, {scaled(dx), scaled(dy)});
+    const auto [dx, dy] = point - centre;
+    point = centre + Offset{scaled(dx), scaled(dy)};
 }
 
 bool resizeRect(DsRect& rect, Length amount)
@@ -88,16 +88,16 @@ bool resizeRect(DsRect& rect, Length amount)
 
 bool shiftRect(DsRect& rect, Length dx, Length dy)
 {
-    const DsPoint low = shiftedBy(lowCorner(rect), {dx, dy});
-    const DsPoint high = shiftedBy(highCorner(rect), {dx, dy});
+    const DsPoint low = lowCorner(rect) + Offset{dx, dy};
+    const DsPoint high = highCorner(rect) + Offset{dx, dy};
     rect = {low.x, low.y, high.x, high.y};
     return isInDesignRange(rect);
 }
 
 bool mirrorRect(DsRect& rect, DsPoint about, LineAxis mirror)
 {
-    const DsPoint low = shiftedBy(about, offsetBetween(highCorner(rect), about));
-    const DsPoint high = shiftedBy(about, offsetBetween(lowCorner(rect), about));
+    const DsPoint low = about + (about - highCorner(rect));
+    const DsPoint high = about + (about - lowCorner(rect));
     rect = mirror == LineAxis::Vertical ? DsRect{low.x, rect.ymin, high.x, rect.ymax}
                                         : DsRect{rect.xmin, low.y, rect.xmax, high.y};
     return isInDesignRange(rect);

@@ -171,7 +171,7 @@ bool PagePainter::draw(const IdfShape& record)
     }
     if (solid) {
         // The outline hides the steps of bands that are as high as it is wide.
-        const DsPoint halfBand{0, (shape.width + 1) / 2};
+        const Offset halfBand{0, (shape.width + 1) / 2};
         take(shape.colour, 0, true);
         solidFill(shape, shape.width, [&](DsPoint from, DsPoint to) {
             drawRectangle(context, logical(from - halfBand), logical(to + halfBand));

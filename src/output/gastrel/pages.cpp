@@ -49,7 +49,7 @@ Layout layOut(const IdfView& record, const PrinterFacts& sheet, Grain grain)
 
     if (view.rotation != 0)
         rotateRect(dsAngleToRadians(view.rotation), view.centre, bounds);
-    const DsPoint reach = clampedOffset(offsetBetween(view.centre, highCorner(bounds)) + view.target);
+    const DsPoint reach = clampedOffset((highCorner(bounds) - view.centre) + view.target);
 
     const auto divide = [&](std::int64_t millimetres, int pixels, int pages, Length extent) {
         const std::int64_t mul = std::max(record.scale.mul, 1);

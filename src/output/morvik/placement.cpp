@@ -9,9 +9,11 @@ namespace {
 using tamblo::PlacementType;
 using tamblo::PPselections;
 
-DsPoint scaled(DsPoint vector, Ratio scale)
+DsPoint scaled(Offset vector, Ratio scale)
 {
-    const auto along = [&](Length length) { return roundedAway(static_cast<double>(length) * scale.mul / scale.div); };
+    const auto along = [&](std::int64_t length) {
+        return roundedAway(static_cast<double>(length) * scale.mul / scale.div);
+    };
     return withinReach(along(vector.x), along(vector.y));
 }
 
@@ -81,7 +83,7 @@ DsPoint pagesSize(const PPselections& run)
 
 DsPoint placeOnDevice(const PPselections& run, DsPoint offset)
 {
-    return run.origin + turned({run.mirrored ? -offset.x : offset.x, offset.y}, run.rotation);
+    return run.origin + Offset{turned({run.mirrored ? -offset.x : offset.x, offset.y}, run.rotation)};
 }
 
 DsRect plotRect(const PPselections& run)
@@ -113,7 +115,8 @@ DsPoint anchorOffset(const PPselections& run, DsPoint reference)
 {
     if (run.placement == PlacementType::Centre)
         return {};
-    return turned(run.placement == PlacementType::Corner ? DsPoint{} - halved(plotSize(run))
+    const DsPoint half = halved(plotSize(run));
+    return turned(run.placement == PlacementType::Corner ? DsPoint{-half.x, -half.y}
                                                          : scaled(reference - centreOfRect(run.bounds), run.scale),
                   run.rotation);
 }

@@ -91,8 +91,8 @@ void drawPreview(Dialog dialog, Placing& state)
     const DsPoint plot = plotSize(run);
     const DsPoint corner{-(plot.x >> 1), -(plot.y >> 1)};
     const Length mark = std::min(plot.x, plot.y) / 8;
-    drawLine(drawing, logical(placeOnDevice(run, corner + DsPoint{0, mark})),
-             logical(placeOnDevice(run, corner + DsPoint{mark, 0})));
+    drawLine(drawing, logical(placeOnDevice(run, {corner.x, corner.y + mark})),
+             logical(placeOnDevice(run, {corner.x + mark, corner.y})));
 }
 
 void showScale(Dialog dialog, const PPselections& run)
@@ -121,7 +121,7 @@ void showPlot(Dialog dialog, Placing& state)
 void showAll(Dialog dialog, Placing& state)
 {
     showPlot(dialog, state);
-    const DsPoint position = state.run.origin + anchorOffset(state.run, state.reference);
+    const DsPoint position = state.run.origin + Offset{anchorOffset(state.run, state.reference)};
     setDlgCoord(dialog, placing::x, position.x);
     setDlgCoord(dialog, placing::y, position.y);
 }

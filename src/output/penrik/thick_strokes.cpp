@@ -9,8 +9,8 @@ DsPoint outwards(DsPoint point, DsPoint centre, Length distance)
 {
     const double radius = realDistance(centre, point);
     const double factor = radius > 0 ? std::max(radius + distance, 0.0) / radius : 0;
-    const Offset way = offsetBetween(centre, point);
-    return shiftedBy(centre, DsPoint{roundedAway(way.x * factor), roundedAway(way.y * factor)});
+    const Offset way = point - centre;
+    return centre + Offset{roundedAway(way.x * factor), roundedAway(way.y * factor)};
 }
 
 void ringAround(Carriage& carriage, const DsArc& arc, bool half, Length offset)
@@ -34,7 +34,7 @@ void thickLine(Carriage& carriage, DsPoint from, DsPoint to, Length width, Lengt
     if (spacing >= width)
         return;
 
-    Offset way = from == to ? Offset{1, 0} : offsetBetween(from, to);
+    Offset way = from == to ? Offset{1, 0} : to - from;
     // Only the direction counts: a way longer than any length is halved until it is not.
     for (double reach = realDistance(from, to); reach > largestLength; reach /= 2)
         way = {way.x / 2, way.y / 2};
@@ -46,12 +46,12 @@ void thickLine(Carriage& carriage, DsPoint from, DsPoint to, Length width, Lengt
     };
     const auto ringAt = [&](Length distance) {
         const Offset left{component(distance, -along.y), component(distance, along.x)};
-        const Offset right = Offset{} - left;
-        carriage.moveTo(shiftedBy(from, left));
-        carriage.drawTo(shiftedBy(to, left));
-        carriage.drawArc({shiftedBy(to, left), to, shiftedBy(to, right), true}, true);
-        carriage.drawTo(shiftedBy(from, right));
-        carriage.drawArc({shiftedBy(from, right), from, shiftedBy(from, left), true}, true);
+        const Offset right = -left;
+        carriage.moveTo(from + left);
+        carriage.drawTo(to + left);
+        carriage.drawArc({to + left, to, to + right, true}, true);
+        carriage.drawTo(from + right);
+        carriage.drawArc({from + right, from, from + left, true}, true);
     };
     Length reached = 0;
     while (2 * std::int64_t{reached} + 3 * std::int64_t{spacing} < width)

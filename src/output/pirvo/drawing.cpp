@@ -14,7 +14,7 @@ constexpr auto isolatedDiamond = static_cast<PlotSymbol>(206);
 
 Outline circleOutline(DsPoint centre, Length radius)
 {
-    const DsPoint low = shiftedBy(centre, {0, -radius}), high = shiftedBy(centre, {0, radius});
+    const DsPoint low = centre + Offset{0, -radius}, high = centre + Offset{0, radius};
     const SbPoint middle = pointOf(centre, PointKind::ArcCentre);
     return {pointOf(low, PointKind::HalfCw), middle, pointOf(high, PointKind::HalfCw), middle, pointOf(low)};
 }

@@ -35,7 +35,7 @@ bool walkOutline(ShapePoints points, Callback<void(const ShapeSegment&)> visit)
         ShapeSegment segment = segmentAt(points, index);
         if (segment.centre && segment.start == segment.end) {
             ShapeSegment firstHalf = segment;
-            firstHalf.end = segment.start = shiftedBy(*segment.centre, offsetBetween(segment.start, *segment.centre));
+            firstHalf.end = segment.start = *segment.centre + (*segment.centre - segment.start);
             visit(firstHalf);
         }
         visit(segment);
@@ -61,7 +61,7 @@ DsArc arcOf(const IdfSemicircle& half)
 
 std::array<DsArc, 2> halvesOf(DsPoint centre, Length radius)
 {
-    const DsPoint right = shiftedBy(centre, {radius, 0}), left = shiftedBy(centre, {-radius, 0});
+    const DsPoint right = centre + Offset{radius, 0}, left = centre + Offset{-radius, 0};
     return {{{right, centre, left, true}, {right, centre, left, false}}};
 }
 
@@ -98,9 +98,9 @@ void solidFill(const IdfShape& shape, Length step, Stroke draw)
     scan(figure, LineAxis::Horizontal, bounds.ymin, bounds.ymax, std::max(step, 1), draw);
 }
 
-DsPoint onText(const IdfText& text, DsPoint offset)
+DsPoint onText(const IdfText& text, Offset offset)
 {
-    const DsPoint level = shiftedBy(text.origin, {text.mirrored ? -offset.x : offset.x, offset.y});
+    const DsPoint level = text.origin + Offset{text.mirrored ? -offset.x : offset.x, offset.y};
     return rotated(level, dsAngleToRadians(text.angle), text.origin);
 }
 
@@ -112,7 +112,7 @@ Length heightAnd(const IdfText& text, int percent)
 void strokeText(const IdfText& text, const IdfFont& font, Callback<void(DsPoint)> move, Stroke draw)
 {
     const auto onGrid = [](std::int64_t size, int steps) { return clampedLength(size * steps / fontGrid); };
-    DsPoint cell;
+    Offset cell;
     bool barred = false;
     for (const char character : text.text) {
         if (character == barToggle && font.barredTextAllowed) {
@@ -126,14 +126,13 @@ void strokeText(const IdfText& text, const IdfFont& font, Callback<void(DsPoint)
         DsPoint pen = onText(text, cell);
         move(pen);
         for (const FontStroke& stroke : getFontLines(character)) {
-            const DsPoint to =
-                onText(text, cell + DsPoint{onGrid(text.width, stroke.x), onGrid(text.height, stroke.y)});
+            const DsPoint to = onText(text, cell + Offset{onGrid(text.width, stroke.x), onGrid(text.height, stroke.y)});
             stroke.move ? move(to) : draw(pen, to);
             pen = to;
         }
         if (barred) {
             const Length bar = heightAnd(text, font.barOffset);
-            draw(onText(text, cell + DsPoint{0, bar}), onText(text, cell + DsPoint{text.width, bar}));
+            draw(onText(text, cell + Offset{0, bar}), onText(text, cell + Offset{text.width, bar}));
         }
         cell.x += text.width;
     }

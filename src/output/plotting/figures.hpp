@@ -41,7 +41,7 @@ bool isIsolated(tamblo::PlotSymbol symbol);
 /// The pad with the ordinary symbol of its shape; a square has no lengths.
 tamblo::IdfPad plainPad(tamblo::IdfPad pad);
 /// The design position of a point given along and across the pad's axis.
-DsPoint onPad(const tamblo::IdfPad& pad, DsPoint offset);
+DsPoint onPad(const tamblo::IdfPad& pad, Offset offset);
 /// The closed outline of a plain pad that reaches `half` to either side of its axis. Empty for round pads.
 Outline padOutline(const tamblo::IdfPad& pad, Length half);
 /// What is drawn round a thermal pad, with a line as wide as the isolation gap.
@@ -52,7 +52,7 @@ Outline reliefOutline(const tamblo::IdfPad& pad, const tamblo::IdfDesignInfo& de
 inline constexpr char barToggle = '\'';
 
 /// The design position of a point given along and above a text's first line.
-DsPoint onText(const tamblo::IdfText& text, DsPoint offset);
+DsPoint onText(const tamblo::IdfText& text, Offset offset);
 /// The text's height, and so many percent of it more.
 Length heightAnd(const tamblo::IdfText& text, int percent);
 void strokeText(const tamblo::IdfText& text, const tamblo::IdfFont& font, Callback<void(DsPoint)> move, Stroke draw);

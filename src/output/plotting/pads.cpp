@@ -103,9 +103,9 @@ IdfPad plainPad(IdfPad pad)
     return pad;
 }
 
-DsPoint onPad(const IdfPad& pad, DsPoint offset)
+DsPoint onPad(const IdfPad& pad, Offset offset)
 {
-    return rotated(shiftedBy(pad.centre, offset), dsAngleToRadians(pad.rotation), pad.centre);
+    return rotated(pad.centre + offset, dsAngleToRadians(pad.rotation), pad.centre);
 }
 
 Outline padOutline(const IdfPad& pad, Length half)

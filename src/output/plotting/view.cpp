@@ -45,7 +45,7 @@ Angle ViewTransform::turned(Angle angle) const
 
 ViewTransform transformOf(const tamblo::IdfView& view, DsPoint lowCornerOfArea)
 {
-    return {centreOfRect(view.bounds), view.origin + lowCornerOfArea, view.scale, view.rotation, view.mirrored};
+    return {centreOfRect(view.bounds), lowCornerOfArea + Offset{view.origin}, view.scale, view.rotation, view.mirrored};
 }
 
 } // namespace torvane::plotting

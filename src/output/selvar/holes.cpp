@@ -34,9 +34,9 @@ bool writeLetter(const DrillLettering& letters, DsPoint hole, Length drill)
     if (!letter || *letter == getDrillLetter(0) || !letters.hasSize())
         return true;
     const double direction = dsAngleToRadians(letters.angle);
-    const DsPoint offset{truncated(std::cos(direction) * letters.offset) - letters.width / 2,
-                         truncated(std::sin(direction) * letters.offset) - letters.height / 2};
-    return idfWriteText({.origin = shiftedBy(hole, offset),
+    const Offset offset{truncated(std::cos(direction) * letters.offset) - letters.width / 2,
+                        truncated(std::sin(direction) * letters.offset) - letters.height / 2};
+    return idfWriteText({.origin = hole + offset,
                          .mirrored = letters.mirrored,
                          .height = letters.height,
                          .width = letters.width,

@@ -59,7 +59,7 @@ ReliefOutline onBothSides(ReliefOutline points)
 ReliefOutline placed(ReliefOutline points, DsPoint centre, double angle, bool drawn = true)
 {
     for (SbPoint& point : points) {
-        setPosition(point, rotated(centre + positionOf(point), angle, centre));
+        setPosition(point, rotated(centre + Offset{positionOf(point)}, angle, centre));
         if (!drawn)
             setKind(point, End);
     }

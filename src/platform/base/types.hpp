@@ -1,7 +1,9 @@
 // The plain values that every floor of the system exchanges.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace torvane::inline base {
 
@@ -45,16 +47,62 @@ constexpr Length operator""_mm(long double mm)
     return static_cast<Length>(static_cast<long long>(mm * unitsPerMm * 2 + 1) / 2);
 }
 
-/// A position in design units, y upwards. Its sum and difference hold for positions in the design range; a way to or
-/// from one that may lie beyond it (a gentle arc's centre, an item stopped at the largest length) is an `Offset`.
+inline constexpr Length largestLength = std::numeric_limits<Length>::max();
+
+/// A wide result as a length; one that does not fit stops at the largest.
+constexpr Length clampedLength(std::int64_t value)
+{
+    return static_cast<Length>(std::clamp<std::int64_t>(value, -largestLength, largestLength));
+}
+
+struct DsPoint;
+
+/// The way from one position to another. Positions reach the largest length on both sides of 0, so the way between
+/// two of them may be longer than any length.
+struct Offset {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    constexpr Offset() = default;
+    constexpr Offset(std::int64_t x, std::int64_t y) : x(x), y(y) {}
+    /// The way to a point from (0, 0).
+    constexpr Offset(DsPoint to);
+
+    bool operator==(const Offset&) const = default;
+    friend constexpr Offset operator+(Offset a, Offset b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Offset operator-(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Offset operator-(Offset a) { return {-a.x, -a.y}; }
+};
+
+/// A position in design units, y upwards. The way between two positions is an `Offset`, exact however far apart
+/// they lie; a position moved along a way stops at the largest length, so no sum of coordinates can overflow. Two
+/// positions are never added.
 struct DsPoint {
     Length x = 0;
     Length y = 0;
 
     bool operator==(const DsPoint&) const = default;
-    friend constexpr DsPoint operator+(DsPoint a, DsPoint b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr DsPoint operator-(DsPoint a, DsPoint b) { return {a.x - b.x, a.y - b.y}; }
+    /// The way from `from` to `to`.
+    friend constexpr Offset operator-(DsPoint to, DsPoint from)
+    {
+        return {std::int64_t{to.x} - from.x, std::int64_t{to.y} - from.y};
+    }
+    /// Where the way leads; a coordinate that would pass the largest length stops there.
+    friend constexpr DsPoint operator+(DsPoint point, Offset by)
+    {
+        return {clampedLength(point.x + by.x), clampedLength(point.y + by.y)};
+    }
+    friend constexpr DsPoint operator-(DsPoint point, Offset by) { return point + -by; }
+    friend DsPoint operator+(DsPoint, DsPoint) = delete;
 };
+
+constexpr Offset::Offset(DsPoint to) : x(to.x), y(to.y) {}
+
+/// The way as lengths, each stopping at the largest.
+constexpr DsPoint clampedOffset(Offset way)
+{
+    return DsPoint{} + way;
+}
 
 /// An upright rectangle that includes its edges.
 struct DsRect {

@@ -34,8 +34,8 @@ void mitreCorner(const Board& board, int net, const Node& node, Copper& copper)
 {
     Track& first = copper.tracks[node.tracks[0]];
     Track& second = copper.tracks[node.tracks[1]];
-    const Offset a = offsetBetween(node.place, farEnd(first, node.place));
-    const Offset b = offsetBetween(node.place, farEnd(second, node.place));
+    const Offset a = farEnd(first, node.place) - node.place;
+    const Offset b = farEnd(second, node.place) - node.place;
     if (!areSquare(a, b) || first.arc != 0 || second.arc != 0 || first.width != second.width ||
         !isMovable(board, net, first) || !isMovable(board, net, second))
         return;

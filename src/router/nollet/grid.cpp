@@ -53,7 +53,7 @@ Maze::Maze(Board& routed) : board(routed)
 
 DsPoint placeOf(const Maze& maze, int cell)
 {
-    return maze.origin + DsPoint{cell % maze.columns * maze.pitch, cell / maze.columns % maze.rows * maze.pitch};
+    return maze.origin + Offset{cell % maze.columns * maze.pitch, cell / maze.columns % maze.rows * maze.pitch};
 }
 
 int planeOf(const Maze& maze, int cell)
@@ -66,8 +66,8 @@ void forEachCell(const Maze& maze, int plane, const DsRect& rect, Callback<void(
     const DsRect within = intersected(rect, maze.board.bounds);
     if (isEmptyRect(within))
         return;
-    const DsPoint low = lowCorner(within) - maze.origin + DsPoint{maze.pitch - 1, maze.pitch - 1};
-    const DsPoint high = highCorner(within) - maze.origin;
+    const DsPoint low = clampedOffset(lowCorner(within) - maze.origin + Offset{maze.pitch - 1, maze.pitch - 1});
+    const DsPoint high = clampedOffset(highCorner(within) - maze.origin);
     for (int row = low.y / maze.pitch; row <= high.y / maze.pitch; ++row)
         for (int column = low.x / maze.pitch; column <= high.x / maze.pitch; ++column)
             visit((plane * maze.rows + row) * maze.columns + column);
@@ -102,7 +102,7 @@ Bars barsOfStep(const Maze& maze, Survey& survey, int net, int cell, int directi
         bars.firm = Barred::byNone;
         const int plane = planeOf(maze, cell);
         const DsPoint from = placeOf(maze, cell);
-        const DsPoint to = from + DsPoint{directions[direction].x * maze.pitch, directions[direction].y * maze.pitch};
+        const DsPoint to = from + Offset{directions[direction].x * maze.pitch, directions[direction].y * maze.pitch};
         const Length width = survey.widths[plane];
         note(maze.board, {net, maze.board.routingLayers[plane].layer, from, to, width - width / 2}, bars);
     }

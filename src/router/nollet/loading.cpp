@@ -22,13 +22,12 @@ bool addIfOblong(Board& board, const jxf::Outline& outline, Obstacle obstacle, D
 {
     const auto isCap = [&](std::size_t index) { return outline[index].arc == jxf::halfTurnArc; };
     const bool isCircle = outline.size() == 2 && isCap(0) && isCap(1);
-    const bool isBar =
-        outline.size() == 4 && isCap(1) && isCap(3) && outline[0].arc == 0 && outline[2].arc == 0 &&
-        offsetBetween(outline[0].start, outline[0].end) == offsetBetween(outline[2].end, outline[2].start);
+    const bool isBar = outline.size() == 4 && isCap(1) && isCap(3) && outline[0].arc == 0 && outline[2].arc == 0 &&
+                       outline[0].end - outline[0].start == outline[2].start - outline[2].end;
     if (!isCircle && !isBar)
         return false;
-    obstacle.from = shiftedBy(at, between(outline[1].start, outline[1].end));
-    obstacle.to = shiftedBy(at, between(outline.back().start, outline.back().end));
+    obstacle.from = at + Offset{between(outline[1].start, outline[1].end)};
+    obstacle.to = at + Offset{between(outline.back().start, outline.back().end)};
     obstacle.radius = rounded(realDistance(outline[1].start, outline[1].end) / 2);
     addFixture(board, obstacle);
     return true;
@@ -38,7 +37,7 @@ void addEdges(Board& board, const jxf::Outline& outline, Obstacle edge, DsPoint 
 {
     for (const jxf::ShapeSegment& segment : outline) {
         for (const jxf::Chord& chord : jxf::chordsOf(segment)) {
-            std::tie(edge.from, edge.to) = polygon.emplace_back(shiftedBy(at, chord.start), shiftedBy(at, chord.end));
+            std::tie(edge.from, edge.to) = polygon.emplace_back(at + Offset{chord.start}, at + Offset{chord.end});
             edge.radius = chord.sag;
             addFixture(board, edge);
         }

@@ -57,7 +57,7 @@ std::optional<Copper> findSimpleRoute(const Board& board, int net, const Node& f
     for (const DsPoint corner : {doglegCorner(a, b, true), doglegCorner(a, b, false), {a.x, b.y}, {b.x, a.y}}) {
         for (const bool withBias : {true, false}) {
             for (const jxf::RoutingLayer& on : board.routingLayers) {
-                const Offset way = offsetBetween(a, b);
+                const Offset way = b - a;
                 const char along = std::abs(way.x) >= std::abs(way.y) ? 'X' : 'Y';
                 if (on.bias == 'U' || (on.bias == along) != withBias ||
                     on.layer < std::max(from.lowLayer, to.lowLayer) ||

@@ -91,7 +91,7 @@ void addDoors(const Search& search, const Node& node, Accesses& accesses)
             const Terminal& terminal = search.board.nets[search.net].terminals[node.terminal];
             if (terminal.pad->drill > 0 && !landOn(terminal.pad, layer))
                 continue;
-            for (const DsPoint direction : directions)
+            for (const Offset direction : directions)
                 reach =
                     std::max(reach, leastExit(terminal, layer, search.survey.widths[plane], node.place + direction));
         }
@@ -210,10 +210,10 @@ Copper traceBack(const Search& search, int cell, const Accesses& starts, const A
 
 DsPoint doglegCorner(DsPoint from, DsPoint to, bool straightFirst)
 {
-    const auto [dx, dy] = offsetBetween(from, to);
+    const auto [dx, dy] = to - from;
     const std::int64_t both = std::min(std::abs(dx), std::abs(dy));
     const Offset diagonal{dx < 0 ? -both : both, dy < 0 ? -both : both};
-    return straightFirst ? shiftedBy(to, Offset{} - diagonal) : shiftedBy(from, diagonal);
+    return straightFirst ? to - diagonal : from + diagonal;
 }
 
 void addTracks(Copper& copper, int layer, Length width, std::initializer_list<DsPoint> points)

@@ -39,17 +39,17 @@ jxf::Outline oblong(DsPoint from, DsPoint to, Length radius)
 {
     const double length = realDistance(from, to);
     if (length == 0) {
-        const DsPoint back = shiftedBy(from, {-radius, 0}), ahead = shiftedBy(from, {radius, 0});
+        const DsPoint back = from + Offset{-radius, 0}, ahead = from + Offset{radius, 0};
         return {{back, ahead, halfTurnArc}, {ahead, back, halfTurnArc}};
     }
     // A corner that would pass the largest length stops there.
-    const Offset way = offsetBetween(from, to);
+    const Offset way = to - from;
     const Offset left{roundedAway(-way.y / length * radius), roundedAway(way.x / length * radius)};
-    const Offset right = Offset{} - left;
-    return {{shiftedBy(from, right), shiftedBy(to, right)},
-            {shiftedBy(to, right), shiftedBy(to, left), halfTurnArc},
-            {shiftedBy(to, left), shiftedBy(from, left)},
-            {shiftedBy(from, left), shiftedBy(from, right), halfTurnArc}};
+    const Offset right = -left;
+    return {{from + right, to + right},
+            {to + right, to + left, halfTurnArc},
+            {to + left, from + left},
+            {from + left, from + right, halfTurnArc}};
 }
 
 jxf::Outline unturnedPad(VosEntity shape)

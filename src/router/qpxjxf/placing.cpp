@@ -67,10 +67,10 @@ Placement placementOf(VosEntity component)
 
 DsPoint placed(DsPoint point, const Placement& placement)
 {
-    Offset offset = offsetBetween(placement.origin, point);
+    Offset offset = point - placement.origin;
     if (placement.mirrored)
         offset.x = -offset.x;
-    return turnedAbout(shiftedBy(placement.position, offset), placement.position, placement.angle);
+    return turnedAbout(placement.position + offset, placement.position, placement.angle);
 }
 
 PlacedPad placePad(VosEntity component, VosEntity pad)

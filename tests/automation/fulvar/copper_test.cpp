@@ -152,7 +152,7 @@ TEST_F(MaximiseCopper, RandomObstaclesAreAllKeptClearOf)
     for (int round = 0; round < 8; ++round) {
         for (int i = 0; i < 6; ++i) {
             const DsPoint from = anywhere();
-            board.route("", board.top, board.via(from), board.via(from + DsPoint{90_thou, 30_thou * (i % 3)}));
+            board.route("", board.top, board.via(from), board.via(from + Offset{90_thou, 30_thou * (i % 3)}));
             board.component(tsprintfNT("P%d", round * 6 + i), anywhere(), 1);
         }
         const std::size_t errorsBefore = violations().size();

@@ -30,7 +30,8 @@ struct Merging : BoardTest {
         Connection route;
         for (const Handle connection : each(nextConItem))
             for (std::size_t i = 1; getConItem(connection, route) && route.routed && i < route.points.size(); ++i) {
-                const DsPoint from = positionOf(route.points[i - 1]), span = positionOf(route.points[i]) - from;
+                const DsPoint from = positionOf(route.points[i - 1]);
+                const Offset span = positionOf(route.points[i]) - from;
                 for (int n = (std::abs(span.x) + std::abs(span.y)) / 100_thou, k = 0; k < n; ++k)
                     steps.emplace(route.layer, from.x + span.x / (2 * n) * (2 * k + 1),
                                   from.y + span.y / (2 * n) * (2 * k + 1));

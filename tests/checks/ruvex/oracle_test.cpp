@@ -96,10 +96,7 @@ struct RandomLayout : Test {
     RandomLayout() { putDesignArea({0, 0, 200'000_thou, 200'000_thou}); }
 
     int between(int low, int high) { return std::uniform_int_distribution{low, high}(random); }
-    DsPoint near(DsPoint point, Length reach)
-    {
-        return point + DsPoint{between(-reach, reach), between(-reach, reach)};
-    }
+    DsPoint near(DsPoint point, Length reach) { return point + Offset{between(-reach, reach), between(-reach, reach)}; }
     static Xy xy(DsPoint point) { return {1.0 * point.x, 1.0 * point.y}; }
 
     PadCode randomPad()
@@ -140,7 +137,7 @@ struct RandomLayout : Test {
         const double radius = between(20_thou, 70_thou), from = between(0, 627) / 100.0,
                      sweep = between(20, 600) / 100.0;
         const auto at = [&](double angle) {
-            return centre + DsPoint{Length(radius * std::cos(angle)), Length(radius * std::sin(angle))};
+            return centre + Offset{Length(radius * std::cos(angle)), Length(radius * std::sin(angle))};
         };
         const bool clockwise = between(0, 1);
         const DsPoint start = at(clockwise ? from + sweep : from), end = at(clockwise ? from : from + sweep);

@@ -85,7 +85,7 @@ struct Rules : Test {
     /// Puts something on the top layer whose edge touches a point from the right (1) or from the left (-1).
     void place(Thing thing, DsPoint edge, int side)
     {
-        const auto in = [&](Length depth, Length up = 0) { return edge + DsPoint{side * depth, up}; };
+        const auto in = [&](Length depth, Length up = 0) { return edge + Offset{side * depth, up}; };
         const auto square = [&](Length depth) {
             const DsPoint a = in(depth, -50_thou), b = in(depth + 100_thou, 50_thou);
             return DsRect{std::min(a.x, b.x), a.y, std::max(a.x, b.x), b.y};
@@ -106,7 +106,7 @@ struct Rules : Test {
             Shape outline;
             calcTeardrop(getAssVia(board.viaPad), in(0, -200_thou), in(0, 200_thou), 300, 10_thou, {}, outline);
             const SbPoint nearest = std::ranges::min(outline.points, {}, [&](SbPoint point) { return side * point.x; });
-            const DsPoint shift = in(5_thou) - positionOf(nearest);
+            const Offset shift = in(5_thou) - positionOf(nearest);
             delConItem(route.handle);
             delViaItem(via.item);
             board.routeAlong({}, board.top, board.via(positionOf(route.points[0]) + shift),
@@ -171,7 +171,7 @@ TEST_F(Rules, EachSpacingRuleOnItsOwnAllowsItsSpacingAndNotOneUnitLess)
         closeDesign();
         this->board = Board{};
         place(left, thou(1000, 1000), -1);
-        place(right, thou(1000, 1000) + DsPoint{gap, 0}, 1);
+        place(right, thou(1000, 1000) + Offset{gap, 0}, 1);
 
         putAssSpc(spacing, PseudoLayer::All, {gap});
         EXPECT_THAT(violations(only(rule)), IsEmpty());

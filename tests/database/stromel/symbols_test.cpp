@@ -21,7 +21,7 @@ TEST_F(Symbols, ContentIsMirroredThenTurnedThenMoved)
     const struct {
         Angle angle;
         bool mirrored;
-        DsPoint offset;
+        Offset offset;
     } cases[] = {
         {0, false, {300, 100}}, {900, false, {-100, 300}}, {900, true, {-100, -300}}, {-3150, true, {-283, -141}}};
     for (const auto& [angle, mirrored, offset] : cases) {

@@ -47,7 +47,7 @@ TEST_F(Items, EveryPadShapeCoversItsOwnOutlineTurnedAndMirrored)
             const auto placed = [&](DsPoint thou) {
                 const DsPoint offset{(placements[way].mirrored ? -thou.x : thou.x) * unitsPerThou,
                                      thou.y * unitsPerThou};
-                return placeOf(shape, way) + turnedAbout(offset, {}, placements[way].angle);
+                return placeOf(shape, way) + Offset{turnedAbout(offset, {}, placements[way].angle)};
             };
             SCOPED_TRACE(getPadShapeName(cases[shape].shape) + " " + std::to_string(way));
             EXPECT_TRUE(inked(placed(cases[shape].inside)));

@@ -35,7 +35,7 @@ Shape circleFigure(const Board& board, DsPoint centre, Length radius)
 {
     Shape circle;
     getFigureItem(board.figure(board.topSilk, box(0, 0, 10, 10)), circle);
-    const DsPoint bottom = shiftedBy(centre, {0, -radius}), top = shiftedBy(centre, {0, radius});
+    const DsPoint bottom = centre - Offset{0, radius}, top = centre + Offset{0, radius};
     const auto middle = pointAt<SbPoint>(centre, PointKind::ArcCentre);
     circle.points = {pointAt<SbPoint>(bottom, PointKind::HalfCw), middle, pointAt<SbPoint>(top, PointKind::HalfCw),
                      middle, pointAt<SbPoint>(bottom, PointKind::End)};
@@ -52,7 +52,7 @@ int expectEdgeOfCircle(const Pixels& picture, Rgb blank, DsPoint centre, Length 
     const Window window = GUIgetActiveGraphicsWindow();
     const Point middle = vistrel::dsuToClient(window, centre);
     const Length aside = centre.x < maxCoordinate / 2 ? radius : -radius;
-    const Point far = vistrel::dsuToClient(window, shiftedBy(centre, {aside, aside}));
+    const Point far = vistrel::dsuToClient(window, centre + Offset{aside, aside});
     const double perPixel = std::sqrt(2.0) * radius / std::hypot(far.x - middle.x, far.y - middle.y);
     const double rim = radius / perPixel, reach = lineWidth / perPixel / 2 + slack;
     const auto inked = [&](int x, int y) { return picture.at({x, y}) != blank; };
@@ -197,7 +197,7 @@ TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
     const DsPoint blankInside{world.xmax - 100_thou, world.ymin + 100_thou};
     const DsPoint blankBeyond{world.xmax + 100_thou, world.ymin - 100_thou};
     for (const DsPoint point : {inside, beyond, below})
-        board.route("A", board.top, {point - DsPoint{20_thou, 0}, point + DsPoint{20_thou, 0}});
+        board.route("A", board.top, {point - Offset{20_thou, 0}, point + Offset{20_thou, 0}});
     freshPicture();
     const Rgb before = colourAt(inside);
     const Rgb ground = background();
@@ -217,7 +217,7 @@ TEST_F(Views, AResizedWindowKeepsWhatStaysInViewAndPaintsOnlyTheNewStrips)
     // Where the design area's lower edge holds the view, the picture moves up against the window: all is painted.
     look({inside.x, 0}, 20, 10);
     const DsPoint low = centreOfRect(GUIgetWorldRect(window()));
-    board.route("A", board.top, {low - DsPoint{20_thou, 0}, low + DsPoint{20_thou, 0}});
+    board.route("A", board.top, {low - Offset{20_thou, 0}, low + Offset{20_thou, 0}});
     freshPicture();
     putDisCategoryByLayer(ItemClass::Route, board.top, {.colour = 10});
     resizeGraphicsWindow({900, 800});
@@ -251,7 +251,7 @@ TEST_F(Views, PaintsThatWereDueBeforeAResizeAreNotLostToIt)
         const DsRect world = GUIgetWorldRect(window());
         const DsPoint recoloured = centreOfRect(world);
         const DsPoint deleted{world.xmin + 200_thou, recoloured.y};
-        const DsPoint along{20_thou, 0};
+        const Offset along{20_thou, 0};
         board.route("A", board.top, {recoloured - along, recoloured + along});
         const Handle gone = board.route("A", board.top, {deleted - along, deleted + along});
         freshPicture();
@@ -356,7 +356,7 @@ TEST_F(Views, TheEdgeOfACircleShowsWhereverItIsInViewHoweverWideTheCircle)
     const Length corner = maxCoordinate / step * step;
     const auto onSteps = [](double length) { return static_cast<Length>(length / step) * step; };
     const auto edgeOf = [](DsPoint centre, Length radius, double angle) {
-        return shiftedBy(centre, {std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))});
+        return centre + Offset{std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))};
     };
     struct Case {
         DsPoint centre;

@@ -28,7 +28,7 @@ TEST_F(Connecting, JoinsEveryPairOfEndsOnABoard)
 {
     // Two of each: pin, via, junction, route and copper.
     const auto endOfKind = [&](int kind, DsPoint place, const std::string& name) {
-        const DsPoint half = at(200, 0);
+        const Offset half = at(200, 0);
         switch (kind) {
         case 0: board.component(name, place); break;
         case 1: board.via(place); break;
@@ -272,9 +272,12 @@ TEST_F(BlocksAndBuses, TakeConnectionsOnlyAtTheTerminalsOfBlocks)
         bool freeFinish;
         std::array<int, 3> made;
     } cases[] = {
-        {terminalA, false, pin0, false, {1, 0, 0}},      {pin1, false, terminalB, false, {1, 0, 0}},
-        {terminalA, false, terminalB, false, {1, 0, 0}}, {terminalA, false, at(1800, 1000), true, {1, 1, 0}},
-        {terminalB, false, wire, false, {2, 0, 1}},      {wire + at(200, 0), false, terminalA, false, {2, 0, 1}},
+        {terminalA, false, pin0, false, {1, 0, 0}},
+        {pin1, false, terminalB, false, {1, 0, 0}},
+        {terminalA, false, terminalB, false, {1, 0, 0}},
+        {terminalA, false, at(1800, 1000), true, {1, 1, 0}},
+        {terminalB, false, wire, false, {2, 0, 1}},
+        {wire + Offset{at(200, 0)}, false, terminalA, false, {2, 0, 1}},
         {at(2500, 2000), true, terminalA, false, {}},
     };
     for (const auto& test : cases) {

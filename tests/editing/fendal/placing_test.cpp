@@ -199,7 +199,7 @@ TEST_F(Placing, AnItemOnThePointerStaysInsideTheDesignByTheFewestGridSteps)
         ASSERT_EQ(countItems(ItemClass::Text), 1);
         const Text placed = read<Text>(ItemClass::Text, nextTextItem(none));
         // Whole steps back from the pointer, and one step fewer would leave it reaching out.
-        const DsPoint back = corner - placed.position;
+        const Offset back = corner - placed.position;
         EXPECT_EQ(back.x % step, 0);
         EXPECT_EQ(back.y % step, 0);
         EXPECT_TRUE(contains(area, placed.bounds));
@@ -402,7 +402,7 @@ TEST_F(Placing, ARowLongerThanTheDesignFollowsThePointerAfterItsTurns)
         ASSERT_EQ(row.size(), added);
         std::ranges::sort(row, {}, &Pin::number);
         const Length grid = getDesignGrid(GridId::Working).xStep;
-        const Offset back = offsetBetween(row[0].position, at(1600, 1500));
+        const Offset back = at(1600, 1500) - row[0].position;
         EXPECT_EQ(back.x % grid, 0);
         EXPECT_EQ(back.y % grid, 0);
     }
@@ -444,12 +444,12 @@ TEST_F(Placing, ARowAtTheCornerOfTheWidestAreaComesBackWithEveryPinInAPlaceOfIts
         const std::vector<DsPoint> pins = pinsAfter(count);
         count += 3;
         ASSERT_EQ(pins.size(), 3u);
-        EXPECT_EQ(offsetBetween(pins[0], pins[1]), row.way);
-        EXPECT_EQ(offsetBetween(pins[1], pins[2]), row.way);
+        EXPECT_EQ(pins[1] - pins[0], row.way);
+        EXPECT_EQ(pins[2] - pins[1], row.way);
         for (const DsPoint pin : pins)
             EXPECT_TRUE(contains(designRange, pin)) << pin.x << ", " << pin.y;
         // Back from the corner by whole grid steps, and by the fewest that bring the last pin in.
-        const Offset back = offsetBetween(pins[0], corner);
+        const Offset back = corner - pins[0];
         EXPECT_EQ(back.x % grid, 0);
         EXPECT_EQ(back.y % grid, 0);
         EXPECT_TRUE(back.x == 0 || pins[2].x + grid > maxCoordinate);
@@ -472,8 +472,8 @@ TEST_F(Placing, ARowTooLongForTheAreaLeavesItByItsFirstPinAndStopsWhereNoPositio
     askForRow(3, long_, 0, corner);
     std::vector<DsPoint> pins = pinsAfter(0);
     ASSERT_EQ(pins.size(), 3u);
-    EXPECT_EQ(offsetBetween(pins[0], pins[1]), Offset(long_, 0));
-    EXPECT_EQ(offsetBetween(pins[1], pins[2]), Offset(long_, 0));
+    EXPECT_EQ(pins[1] - pins[0], Offset(long_, 0));
+    EXPECT_EQ(pins[2] - pins[1], Offset(long_, 0));
     EXPECT_LE(pins[2].x, maxCoordinate);
     EXPECT_GT(pins[2].x + grid, maxCoordinate);
     EXPECT_EQ(pins[0].x % grid, corner.x % grid);
@@ -483,8 +483,8 @@ TEST_F(Placing, ARowTooLongForTheAreaLeavesItByItsFirstPinAndStopsWhereNoPositio
     pins = pinsAfter(3);
     ASSERT_EQ(pins.size(), 3u);
     EXPECT_EQ(pins[0], corner);
-    EXPECT_EQ(offsetBetween(pins[0], pins[1]), Offset(-long_, 0));
-    EXPECT_EQ(offsetBetween(pins[1], pins[2]), Offset(-long_, 0));
+    EXPECT_EQ(pins[1] - pins[0], Offset(-long_, 0));
+    EXPECT_EQ(pins[2] - pins[1], Offset(-long_, 0));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(Moving, ANameMovesAloneAndCopperTakesItsTerminalsAlong)
     board.route("A", board.top, from, terminal);
     ready();
     const Text name = *component(r2).name;
-    const DsPoint onName = name.position + at(20, 30);
+    const DsPoint onName = name.position + Offset{at(20, 30)};
     const auto inkOnName = [&] {
         const Pixels picture = pictureOf();
         const Point low = vistrel::dsuToClient(GUIgetActiveGraphicsWindow(), lowCorner(name.bounds));
@@ -139,11 +139,11 @@ TEST_F(Moving, ANameMovesAloneAndCopperTakesItsTerminalsAlong)
     };
     const int shown = inkOnName();
     beginDrag(onName);
-    movePointer(onName + at(300, 200));
+    movePointer(onName + Offset{at(300, 200)});
     EXPECT_LT(inkOnName(), shown / 2);
-    endDrag(onName + at(300, 200));
+    endDrag(onName + Offset{at(300, 200)});
     EXPECT_EQ(component(r2).position, at(3000, 2500));
-    EXPECT_EQ(component(r2).name->position, snapPointToGrid(name.position + at(300, 200)));
+    EXPECT_EQ(component(r2).name->position, snapPointToGrid(name.position + Offset{at(300, 200)}));
     expectCleanPicture();
 
     click(at(2300, 2000), withControl);

@@ -46,7 +46,7 @@ protected:
 TEST_F(SampleBoardRun, KeepsItsBackupsInTheTestsFolder)
 {
     const DsPoint part = getItemOrigin(refTo(ItemClass::Component, nextItem(ItemClass::Component, none))).value();
-    drag(part, part + DsPoint{200_thou, 0});
+    drag(part, part + Offset{200_thou, 0});
     ASSERT_TRUE(getDesignStatus().changedSinceBackup);
     offerSecurityDump();
     EXPECT_EQ(listDirectory(shippedFolder()), std::vector<std::string>{"sample.pcb"});

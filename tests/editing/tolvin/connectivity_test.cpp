@@ -157,8 +157,8 @@ TEST_F(Connectivity, ALongRouteIsSplitAtTheEndOfItsFirstArcFromEitherEnd)
         route.start = pin;
         route.end = a;
         route.points = {pointAt<RoutePoint>(origin, PointKind::ArcAcw),
-                        pointAt<RoutePoint>(origin + at(0, 100), PointKind::ArcCentre),
-                        pointAt<RoutePoint>(origin + at(100, 100)),
+                        pointAt<RoutePoint>(origin + Offset{at(0, 100)}, PointKind::ArcCentre),
+                        pointAt<RoutePoint>(origin + Offset{at(100, 100)}),
                         pointAt<RoutePoint>(at(1000, 1000), PointKind::End)};
         if (!fromPin)
             reverseRoute(route);
@@ -169,7 +169,7 @@ TEST_F(Connectivity, ALongRouteIsSplitAtTheEndOfItsFirstArcFromEitherEnd)
         ASSERT_NE(getNextNodeRoutedCon(pin, none, route), none);
         if (!fromPin)
             reverseRoute(route);
-        EXPECT_THAT(pathOf(route), ElementsAre(origin, origin + at(0, 100), origin + at(100, 100)));
+        EXPECT_THAT(pathOf(route), ElementsAre(origin, origin + Offset{at(0, 100)}, origin + Offset{at(100, 100)}));
         EXPECT_EQ(kindOf(route.points[0]), PointKind::ArcAcw);
         EXPECT_EQ(route.end.kind, ItemClass::Via);
     }

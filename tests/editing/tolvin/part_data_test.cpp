@@ -71,7 +71,7 @@ TEST_F(PartData, AttributesAreShiftedThenTurnedThenMirrored)
 
     tolvin::updateItemsAttributesPositions(ItemClass::Component, d1, {30_thou, 10_thou}, quarterTurn, true, centre);
 
-    EXPECT_EQ(attributesOf(d1).at("MAKER").position, (centre + DsPoint{10_thou, 30_thou}));
+    EXPECT_EQ(attributesOf(d1).at("MAKER").position, (centre + Offset{10_thou, 30_thou}));
     EXPECT_TRUE(attributesOf(d1).at("MAKER").mirrored);
 }
 

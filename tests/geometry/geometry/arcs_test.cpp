@@ -158,7 +158,7 @@ TEST(Arcs, MeasureFromTheirEndsAndInTheirOwnDirection)
 TEST(Circles, AreFoundThroughThreePointsAndCrossed)
 {
     const DsPoint far{maxCoordinate - 100, maxCoordinate - 100};
-    EXPECT_EQ(arcToCircle(far - DsPoint{100, 0}, far + DsPoint{60, 80}, far - DsPoint{0, 100}), (DsCircle{far, 100}));
+    EXPECT_EQ(arcToCircle(far - Offset{100, 0}, far + Offset{60, 80}, far - Offset{0, 100}), (DsCircle{far, 100}));
     EXPECT_FALSE(arcToCircle(west, middle, east));
     EXPECT_FALSE(arcToCircle({0, 0}, {100, 1}, {200, 0}));
 

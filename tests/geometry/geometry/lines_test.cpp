@@ -7,7 +7,7 @@ namespace {
 /// Solves a + s(b - a) = c + t(d - c) in whole numbers.
 bool segmentsMeet(DsPoint a, DsPoint b, DsPoint c, DsPoint d)
 {
-    const auto determinant = [](DsPoint u, DsPoint v) { return std::int64_t{u.x} * v.y - std::int64_t{u.y} * v.x; };
+    const auto determinant = [](Offset u, Offset v) { return std::int64_t{u.x} * v.y - std::int64_t{u.y} * v.x; };
     const std::int64_t whole = determinant(b - a, d - c);
     const std::int64_t s = determinant(c - a, d - c);
     const std::int64_t t = determinant(c - a, b - a);
@@ -53,7 +53,7 @@ TEST_P(RandomLines, HaveTheMeasuredDistancesAndFeet)
                     leastOf([&](double at) { return distanceToSegment(spot(c) + at * spot(d - c), a, b); }), 1);
 
         // A short line has to be lengthened many times over.
-        const DsPoint end = trial % 2 == 0 ? b : a - DsPoint{dice.between(1, 9), dice.between(-9, 9)};
+        const DsPoint end = trial % 2 == 0 ? b : a - Offset{dice.between(1, 9), dice.between(-9, 9)};
         const Spot foot = spot(a) + (spot(c - a) / spot(end - a)).real() * spot(end - a);
         ASSERT_LE(std::abs(spot(perpBisect(c, a, end)) - foot), 2);
     }
@@ -63,8 +63,60 @@ TEST(Lines, TouchExactlyAndMissByOneUnitAtAnyLength)
 {
     EXPECT_TRUE(lineCrossesLine({5, 5}, {5, 0}, {0, 5}, {10, 5}));
     const DsPoint far{maxCoordinate, maxCoordinate - 1};
-    EXPECT_FALSE(lineCrossesLine({0, 0}, far, far - DsPoint{1, 1}, {maxCoordinate, 0}));
+    EXPECT_FALSE(lineCrossesLine({0, 0}, far, far - Offset{1, 1}, {maxCoordinate, 0}));
     EXPECT_TRUE(lineCrossesLine({0, 0}, far, {1, 1}, {maxCoordinate, 0}));
+}
+
+template <class A, class B>
+concept Addable = requires(A a, B b)
+{
+    a + b;
+};
+
+// Two positions are never added, and a way becomes a position only by saying how it stops at the limit.
+static_assert(Addable<DsPoint, Offset> && !Addable<DsPoint, DsPoint>);
+static_assert(!std::is_convertible_v<Offset, DsPoint>);
+
+TEST(Positions, LieExactlyApartAndMoveNoFartherThanTheLargestLength)
+{
+    const Length far = largestLength;
+    const std::int64_t across = 2 * std::int64_t{far};
+    // The way between opposite limits needs 33 bits, and going it from either end lands on the other.
+    const struct {
+        DsPoint from;
+        DsPoint to;
+        Offset way;
+    } apart[] = {
+        {{-far, -far}, {far, far}, {across, across}},
+        {{far, -far}, {-far, far}, {-across, across}},
+        {{0, maxCoordinate}, {maxCoordinate, 0}, {maxCoordinate, -maxCoordinate}},
+    };
+    for (const auto& [from, to, way] : apart) {
+        EXPECT_EQ(to - from, way);
+        EXPECT_EQ(from + way, to);
+        EXPECT_EQ(to - way, from);
+    }
+
+    // Each coordinate stops at the limit on its own side, whether a move reaches it exactly or passes it.
+    const struct {
+        DsPoint from;
+        Offset by;
+        DsPoint to;
+    } moves[] = {
+        {{far, -far}, {1, -1}, {far, -far}},
+        {{-far, far}, {across, -across}, {far, -far}},
+        {{maxCoordinate, -maxCoordinate}, {maxCoordinate + 1, -maxCoordinate - 2}, {far, -far}},
+        {{maxCoordinate, maxCoordinate},
+         {maxCoordinate, -3 * std::int64_t{maxCoordinate} - 2},
+         {2 * maxCoordinate, -far}},
+        {{5, 7}, {-5, -7}, {0, 0}},
+    };
+    for (const auto& [from, by, to] : moves) {
+        EXPECT_EQ(from + by, to) << PrintToString(from) << " + " << PrintToString(by);
+        EXPECT_EQ(from - (-by), to) << PrintToString(from) << " - " << PrintToString(-by);
+    }
+    EXPECT_EQ(clampedOffset({across, -across}), (DsPoint{far, -far}));
+    EXPECT_EQ(clampedOffset({-12, 34}), (DsPoint{-12, 34}));
 }
 
 TEST(Lines, StandSquareExactlyAtAnyLength)

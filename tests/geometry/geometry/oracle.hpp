@@ -12,7 +12,8 @@ namespace torvane::test {
 
 using Spot = std::complex<double>;
 
-inline Spot spot(DsPoint point)
+/// Of a position, or of the way between two.
+inline Spot spot(Offset point)
 {
     return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }

@@ -193,7 +193,7 @@ TEST_F(SmallBoard, PullsWideRoutesBackOntoTheirPads)
         SCOPED_TRACE(name);
         const NodeRef pin{place(ItemClass::Component, name, centre, pad, quarterTurn), 0, ItemClass::Component};
         const Flags flags = withFlag(0, RoutePointFlag::Necked, necked);
-        const auto point = [&](DsPoint offset) {
+        const auto point = [&](Offset offset) {
             return pointAt<RoutePoint>(centre + offset, PointKind::Slanted, flags);
         };
 

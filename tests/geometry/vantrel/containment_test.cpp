@@ -38,8 +38,8 @@ struct RandomShapes : TestWithParam<Ground> {
             DsPoint to{lattice(5, 11), lattice(5, 11)};
             if (const int style = dice.between(0, 5); style < 2 && to != from) {
                 // A half circle, or a quarter or three quarters of one.
-                const DsPoint half{(to.x - from.x) / 2, (to.y - from.y) / 2};
-                const DsPoint centre = from + half + (style == 0 ? DsPoint{} : DsPoint{-half.y, half.x});
+                const Offset half{(to.x - from.x) / 2, (to.y - from.y) / 2};
+                const DsPoint centre = from + half + (style == 0 ? Offset{} : Offset{-half.y, half.x});
                 corners.back().kind = dice.between(0, 1) ? ArcCw : ArcAcw;
                 corners.push_back({centre.x, centre.y, ArcCentre});
             } else if (style == 2) {

@@ -238,8 +238,8 @@ struct KnownBoard : Output {
     /// From the middle of the design's bounds, which is where a plot is centred, to that of the board.
     static DsPoint shift()
     {
-        const DsPoint units = at(0, 0) - centreOfRect(getDesignBounds());
-        return {units.x / unitsPerThou, units.y / unitsPerThou};
+        const Offset units = at(0, 0) - centreOfRect(getDesignBounds());
+        return clampedOffset({units.x / unitsPerThou, units.y / unitsPerThou});
     }
 };
 
@@ -348,7 +348,7 @@ TEST_P(PrintedBoard, ATinyArcIsNoCircle)
     sliver.code = board.lineWidthCode(40_thou);
     sliver.points = {pointAt<SbPoint>(at(450, 200), PointKind::ArcAcw),
                      pointAt<SbPoint>(at(250, 200), PointKind::ArcCentre),
-                     pointAt<SbPoint>(at(450, 200) + DsPoint{0, 100}, PointKind::End)};
+                     pointAt<SbPoint>(at(450, 200) + Offset{0, 100}, PointKind::End)};
     ASSERT_NE(addFigureItem(sliver), none);
     run(ID_ARTWORK, "arc.pdf");
     outputOf(tsprintfNT("pdftoppm -singlefile -gray -r %d arc.pdf arc", pixelsPerInch));

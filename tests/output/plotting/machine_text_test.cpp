@@ -120,6 +120,21 @@ TEST_F(BackEnds, APenRingsALineLongerThanAnyLengthAtItsWidth)
                 AllOf(HasSubstr("PU-6,7;\nPD826765,826779;\n"), HasSubstr("PA826779,826765;\nPA7,-6;\n")));
 }
 
+TEST_F(BackEnds, ALongTextRunsOnToTheLimitOfCoordinates)
+{
+    // Letters four inches wide, the widest that a text code takes, pass the largest length after 212 of them.
+    const IdfText text{.height = 4 * unitsPerInch, .width = 4 * unitsPerInch, .text = std::string(300, 'E')};
+    std::vector<DsPoint> visited;
+    plotting::strokeText(
+        text, {}, [&](DsPoint to) { visited.push_back(to); },
+        [&](DsPoint from, DsPoint to) {
+            visited.insert(visited.end(), {from, to});
+        });
+    ASSERT_THAT(visited, SizeIs(Gt(300u)));
+    EXPECT_THAT(visited, Each(Field(&DsPoint::x, Ge(0))));
+    EXPECT_EQ(visited.back().x, largestLength);
+}
+
 TEST_F(BackEnds, AHoustonPlotterIsToldTheStepThatItsNumbersCount)
 {
     struct Case {

@@ -55,16 +55,16 @@ TEST_F(FrontEnd, PlotsWhatIsDisplayedAndThinsACheckPlot)
 
 TEST_F(FrontEnd, RoutesKeepHalfCirclesAndTeardropsAndAreTrimmedAtPads)
 {
-    const DsPoint end = at + DsPoint{200_thou, 0};
+    const DsPoint end = at + Offset{200_thou, 0};
     board.routeAlong("A", board.top, board.junction(at, board.top), board.junction(end, board.top),
                      {pointAt<RoutePoint>(at, PointKind::HalfCw),
-                      pointAt<RoutePoint>(at + DsPoint{100_thou, 0}, PointKind::ArcCentre),
+                      pointAt<RoutePoint>(at + Offset{100_thou, 0}, PointKind::ArcCentre),
                       pointAt<RoutePoint>(end, PointKind::End)});
     EXPECT_THAT(plotted<IdfArc>(), ElementsAre(FieldsAre(at, end, _, false, _, 10_thou)));
 
     const DsPoint far{2000_thou, 2000_thou};
-    board.route("B", board.top, board.via(far), board.junction(far + DsPoint{5_thou, 300_thou}, board.top),
-                {far + DsPoint{5_thou, 0}}, board.routeCode(80_thou));
+    board.route("B", board.top, board.via(far), board.junction(far + Offset{5_thou, 300_thou}, board.top),
+                {far + Offset{5_thou, 0}}, board.routeCode(80_thou));
     EXPECT_THAT(plotted<IdfLine>(), SizeIs(1));
     run.runType = RunType::CheckPlot;
     EXPECT_THAT(plotted<IdfLine>(), SizeIs(2));
@@ -80,7 +80,7 @@ TEST_F(FrontEnd, PadsAndNamesFollowTheOptions)
 {
     const Code diamond = board.padCode({.width = 50_thou, .shape = PadShape::Diamond});
     board.component("U1", board.definition("D", {{{}, diamond}}), at, {.angle = 900});
-    board.component("R1", board.definition("E", {}), at + at);
+    board.component("R1", board.definition("E", {}), at + Offset{at});
     run.padAdjustment = 4_thou;
     run.excludeNames = run.mirrorNames = true;
     run.excludedInitials = "CU";
@@ -93,7 +93,7 @@ TEST_F(FrontEnd, PlanesRelieveTheirOwnPadsAndClearTheOthers)
 {
     const Handle part = board.component("U1", at, 4);
     run.planeNet = getConNet(board.connect("GND", board.pin(part, 0), board.pin(part, 1)));
-    board.route("A", board.bottom, board.pin(part, 2), board.junction(at + at, board.bottom));
+    board.route("A", board.bottom, board.pin(part, 2), board.junction(at + Offset{at}, board.bottom));
     showOnly(run.planeLayer = board.bottom);
     setDisCategoryVisible(ItemClass::Connection, false);
     run.runType = RunType::PowerPlane;
@@ -121,7 +121,7 @@ TEST_F(FrontEnd, HolesAreDrilledByPlatingAndListedWithTheirLetters)
     run.runType = RunType::DrillDrawing;
     run.letters = {.sizes = {0, 0, 32_thou}, .offset = 500, .height = 40, .width = 20, .lineWidth = 5};
     EXPECT_THAT(plotted<IdfText>(),
-                ElementsAre(AllOf(Field(&IdfText::text, "B"), Field(&IdfText::origin, at + DsPoint{490, -20})), _));
+                ElementsAre(AllOf(Field(&IdfText::text, "B"), Field(&IdfText::origin, at + Offset{490, -20})), _));
     EXPECT_FALSE(complete);
     EXPECT_THAT(readText("table"), ContainsRegex("32[.0]* +B +2\n +125[.0]* No letter +1\n"));
 }

@@ -20,9 +20,9 @@ void addOutlinePoints(ItemClass itemClass, std::vector<DsPoint>& points)
         getItem(itemClass, item, record);
         for (std::size_t index = 0; index + 1 < record.points.size(); ++index) {
             const DsPoint from = positionOf(record.points[index]);
-            const Offset way = offsetBetween(from, positionOf(record.points[index + 1]));
+            const Offset way = positionOf(record.points[index + 1]) - from;
             points.push_back(from);
-            points.push_back(shiftedBy(from, {way.x / 2, way.y / 2}));
+            points.push_back(from + Offset{way.x / 2, way.y / 2});
         }
     }
 }
@@ -127,7 +127,7 @@ DsPoint Monkey::near(DsPoint point)
 {
     constexpr Length reach = 400_thou;
     // The point may lie at the limit of coordinates, as a gentle arc's centre does. The shift across is drawn first.
-    const DsPoint moved = shiftedBy(point, {below(2 * reach) - reach, below(2 * reach) - reach});
+    const DsPoint moved = point + Offset{below(2 * reach) - reach, below(2 * reach) - reach};
     return {std::clamp(moved.x, playground.xmin, playground.xmax),
             std::clamp(moved.y, playground.ymin, playground.ymax)};
 }

@@ -67,6 +67,11 @@ inline void PrintTo(const DsPoint& point, std::ostream* out)
     *out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline void PrintTo(const Offset& way, std::ostream* out)
+{
+    *out << '(' << way.x << ", " << way.y << ')';
+}
+
 inline void PrintTo(const DsRect& rect, std::ostream* out)
 {
     *out << '(' << rect.xmin << ", " << rect.ymin << ")-(" << rect.xmax << ", " << rect.ymax << ')';

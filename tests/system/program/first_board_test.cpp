@@ -203,8 +203,8 @@ TEST_F(FirstBoard, RuleCheckMarkersShowAndStandOutOnABoardFromElsewhere)
     {
         const Board board{4};
         const DsPoint crossing{20000_thou, 20000_thou};
-        board.route("A", board.top, {crossing - DsPoint{300_thou, 0}, crossing + DsPoint{300_thou, 0}});
-        board.route("B", board.top, {crossing - DsPoint{0, 300_thou}, crossing + DsPoint{0, 300_thou}});
+        board.route("A", board.top, {crossing - Offset{300_thou, 0}, crossing + Offset{300_thou, 0}});
+        board.route("B", board.top, {crossing - Offset{0, 300_thou}, crossing + Offset{0, 300_thou}});
         ASSERT_TRUE(putDefaultCode(ItemClass::Text, none));
         putDisCurrentView({crossing, 4, 1});
         ASSERT_TRUE(writeDesign("foreign.pcb"));

@@ -15,7 +15,7 @@ DsPoint store::moved(DsPoint point, const Motion& motion)
     if (motion.mirrors)
         point.x = clampedLength(2 * std::int64_t{motion.centre.x} - point.x);
     point = turnedAbout(point, motion.centre, motion.turn);
-    return shiftedBy(point, motion.offset);
+    return point + motion.offset;
 }
 
 namespace {
@@ -198,7 +198,7 @@ Offset turnedWay(Offset way, Angle angle)
 
 DsPoint turnedAbout(DsPoint point, DsPoint centre, Angle angle)
 {
-    return normalAngle(angle) == 0 ? point : shiftedBy(centre, turnedWay(offsetBetween(centre, point), angle));
+    return normalAngle(angle) == 0 ? point : centre + turnedWay(point - centre, angle);
 }
 
 template <class Record>

@@ -89,7 +89,7 @@ struct PointSearch {
 
     void offerPad(const ItemRef& ref, PadCode pad, DsPoint centre, Angle angle)
     {
-        const DsPoint unturned = clampedOffset(offsetBetween(centre, turnedAbout(point, centre, -pad.angle - angle)));
+        const DsPoint unturned = clampedOffset(turnedAbout(point, centre, -pad.angle - angle) - centre);
         pad.angle = 0;
         if (pad.shape == PadShape::Round || pad.shape == PadShape::Annulus || pad.shape == PadShape::Finger) {
             const bool isLong = pad.shape == PadShape::Finger;

@@ -127,7 +127,7 @@ bool putSymbolPinNumName(SymbolKind kind, Handle symbol, int pin, const Text& la
         return false;
     StoredSymbol& stored = *peek<StoredSymbol>(kind, symbol);
     Text placing = label;
-    placing.position = clampedOffset(offsetBetween(placedPinPosition(stored.record, pin), label.position));
+    placing.position = clampedOffset(label.position - placedPinPosition(stored.record, pin));
     placing.pin = pin;
     placing.text.clear();
     return putLabel(stored.pinLabels[pin].label, std::move(placing), ItemClass::PinNumber, pin, stored) &&
