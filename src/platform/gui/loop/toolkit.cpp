@@ -24,6 +24,25 @@ bool hasDisplay()
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
+/// How far past its advance the ink of a printable character of the font may reach; the same for every count of them.
+double farthestReach(const QFont& font)
+{
+    struct Reach {
+        QFont font;
+        double reach;
+    };
+    static std::vector<Reach> known;
+    const auto found = std::ranges::find_if(known, [&](const Reach& r) { return r.font == font; });
+    if (found != known.end())
+        return found->reach;
+    const QFontMetricsF metrics{font};
+    double reach = 0;
+    for (char16_t character = u' '; character <= u'\xff'; ++character)
+        if (QChar{character}.isPrint())
+            reach = std::max(reach, -metrics.rightBearing(QChar{character}));
+    return known.emplace_back(font, reach).reach;
+}
+
 } // namespace
 
 bool startToolkit()
@@ -87,12 +106,8 @@ int widthOfCharacters(const QFont& font, int count)
         return known->width;
     // A list measures a row by its ink, rounded up, and the ink of a last character such as W may reach past its
     // advance: the room of the characters holds the farthest such reach.
-    const QFontMetricsF metrics{font};
-    double reach = 0;
-    for (char16_t character = u' '; count > 0 && character <= u'\xff'; ++character)
-        if (QChar{character}.isPrint())
-            reach = std::max(reach, -metrics.rightBearing(QChar{character}));
-    const double advance = metrics.horizontalAdvance(QString(count, u'0'));
+    const double advance = QFontMetricsF{font}.horizontalAdvance(QString(count, u'0'));
+    const double reach = count > 0 ? farthestReach(font) : 0;
     return measured.emplace_back(font, count, static_cast<int>(std::ceil(advance + reach))).width;
 }
 
