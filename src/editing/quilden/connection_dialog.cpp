@@ -7,6 +7,8 @@
 #include "editing/tolvin/tolvin.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
+#include <cmath>
+
 namespace torvane::quilden {
 namespace {
 
@@ -124,7 +126,7 @@ void note(ConnectionFields& fields, const Connection& connection)
         fields.necked.note(isNecked(connection, segment.from));
         fields.startTeardrop.note(from.teardropOut, takesStartTeardrop(connection, segment));
         fields.endTeardrop.note(connection.points[segment.to].teardropIn, takesEndTeardrop(connection, segment));
-        fields.length += truncated(segmentLength(segment.line));
+        fields.length += std::trunc(segmentLength(segment.line));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "editing/tolvin/tolvin.hpp"
 #include "geometry/vantrel/vantrel.hpp"
 
+#include <cmath>
+
 namespace torvane::quilden {
 namespace {
 
@@ -101,7 +103,7 @@ void note(ShapeFields& fields, const ItemRef& item)
     fields.length = 0;
     forEachSegment(shape.points, [&](const ShapeSegment& segment) {
         if (hasFlag(shape.points[segment.index].flags, ShapePointFlag::Selected))
-            fields.length += truncated(segmentLength(segment));
+            fields.length += std::trunc(segmentLength(segment));
     });
     if (fields.is(ItemClass::Area)) {
         fields.areaName.note(getAreaName(item.handle));

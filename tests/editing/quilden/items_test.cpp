@@ -33,6 +33,17 @@ TEST_F(Items, AFigureIsClosedAndFilledUnlessItWouldCrossItself)
     expectCleanPicture();
 }
 
+TEST_F(Items, AShapeLongerThanAnyLengthShowsItsWholeLength)
+{
+    // From the limit of coordinates on one side to the other: the piece is longer than any length can hold.
+    Shape figure = shapeOf(ItemClass::Figure, {{-largestLength, 0}, {largestLength, 0}});
+    ASSERT_TRUE(addFigureItem(figure));
+    const Technology technology = getDesignTechnology();
+    const std::string whole = dsuToUnitString(2.0 * largestLength, technology.units, technology.precision);
+    query({{.itemClass = ItemClass::Figure, .handle = figure.handle, .sub3 = 0}}, "QUILDEN_SHAPE",
+          [&](DialogUser user) { EXPECT_EQ(user.text(id::length), whole); });
+}
+
 TEST_F(Items, AnAreasTypeAndNameAreChecked)
 {
     const Handle area = board.area(AreaType::Placement, board.top, scene, "LEFT");
