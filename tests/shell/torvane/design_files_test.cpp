@@ -402,6 +402,15 @@ TEST_F(DesignFiles, AFileOfAnotherTypeIsNeverReadUnderTheBoardsMenus)
              chooseCommand(ID_OPEN);
          },
          ""},
+        {"a file that is gone by the time it is read",
+         [&] {
+             saveAs(a);
+             onEmptying = [&] { std::filesystem::remove(a); };
+             expectFileDialog({a});
+             expectMessage(a + " cannot be opened.\n" + getErrorString(SystemError::fileNotFound));
+             chooseCommand(ID_OPEN);
+         },
+         ""},
         {"defaults of another type under the board's extension",
          [&] {
              const std::string folder = pathOf("own defaults/");
