@@ -127,12 +127,13 @@ std::int64_t held(std::int64_t from, std::int64_t shift, Length step)
     return (std::clamp<std::int64_t>(to, -largestLength, largestLength) - from) / step * step;
 }
 
-/// A span longer than the area ends with its high end inside, but an end that is a position, as the first pin of a long
-/// row, stays one.
+/// A span longer than the area ends with its high end inside, but a low end that is a position, as the first pin of a
+/// long row, stays one. The high end needs no such care: it ends no higher than the area's top, and no lower than where
+/// it was or a step under that top.
 std::int64_t shiftIntoSpan(std::int64_t low, std::int64_t high, Length least, Length most, Length step)
 {
     const std::int64_t up = wholeSteps(least - low, step);
-    return held(high, held(low, up - wholeSteps(high + up - most, step), step), step);
+    return held(low, up - wholeSteps(high + up - most, step), step);
 }
 
 } // namespace
