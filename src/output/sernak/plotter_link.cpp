@@ -73,11 +73,12 @@ std::vector<std::string> listPlotterPorts()
 
 bool openPlotterLink(PlotterLink& link)
 {
-    const auto settings = parsePortSettings(settingsOf(link.portName));
-    if (!settings)
-        return fail(SystemError::invalidParameter);
     link.port = openPort(link.portName, PortAccess::both);
-    return link.port && link.port->port.configure(*settings);
+    if (!link.port)
+        return false;
+    // A text of settings that cannot be read fails the port as settings that it refuses do.
+    const auto settings = parsePortSettings(settingsOf(link.portName));
+    return settings ? link.port->port.configure(*settings) : link.port->port.fail(SystemError::invalidParameter);
 }
 
 std::vector<std::string> plotterPreamble(const PlotterLink& link)
@@ -111,10 +112,8 @@ bool sendToPlotter(PlotterLink& link, File& file, Callback<bool(std::int64_t)> s
     char piece[pieceSize];
     std::int64_t total = 0;
     while (const auto size = readSomeOfFile(file, piece, pieceSize)) {
-        if (*size == 0) {
-            const ErrorCode reason = closePort(std::move(link.port));
-            return reason == SystemError::none || fail(reason);
-        }
+        if (*size == 0)
+            return closePort(std::move(link.port)) == SystemError::none;
         total += static_cast<std::int64_t>(*size);
         if (!sendPiece(link, {piece, *size}) || !sent(total))
             break;

@@ -10,7 +10,7 @@ constexpr int sliceMilliseconds = 50;
 bool goOnWaiting(OpenPort& handle, int& waited, int limit)
 {
     waited += sliceMilliseconds;
-    return handle.keepWaiting() && (limit == 0 || waited < limit || fail(SystemError::timeOut));
+    return handle.keepWaiting() && (limit == 0 || waited < limit || handle.port.fail(SystemError::timeOut));
 }
 
 template <class Value>
@@ -33,8 +33,10 @@ PortHandle openPort(std::string_view name, PortAccess access)
 
 ErrorCode closePort(PortHandle handle)
 {
-    if (!handle)
+    if (!handle) {
+        setLastError(SystemError::invalidHandle);
         return SystemError::invalidHandle;
+    }
     return handle->port.drain() ? SystemError::none : getLastError();
 }
 
@@ -100,7 +102,7 @@ bool setPortParity(OpenPort& handle, Parity parity)
 bool setPortProtocol(OpenPort& handle, PortProtocol protocol)
 {
     if (protocol < PortProtocol::None || protocol > PortProtocol::Hardware)
-        return fail(SystemError::invalidParameter);
+        return handle.port.fail(SystemError::invalidParameter);
     return change(handle, &PortSettings::xonXoff, protocol == PortProtocol::XonXoff);
 }
 

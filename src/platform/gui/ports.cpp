@@ -54,16 +54,19 @@ int valueOf(std::span<const Coded> table, tcflag_t code)
 
 bool isPossible(const PortSettings& settings)
 {
-    return (codeOf(speeds, settings.baud) && codeOf(dataSizes, settings.dataBits) &&
-            codeOf(stopSizes, settings.stopBits) && codeOf(parities, int(settings.parity))) ||
-           fail(SystemError::invalidParameter);
+    return codeOf(speeds, settings.baud) && codeOf(dataSizes, settings.dataBits) &&
+           codeOf(stopSizes, settings.stopBits) && codeOf(parities, int(settings.parity));
+}
+
+/// Why the system call that has just failed did.
+ErrorCode callError()
+{
+    return errno == ENOTTY ? SystemError::invalidParameter : errorFromErrno(errno);
 }
 
 bool succeeded(int result)
 {
-    if (result >= 0)
-        return true;
-    return fail(errno == ENOTTY ? SystemError::invalidParameter : errorFromErrno(errno));
+    return result >= 0 || fail(callError());
 }
 
 /// Empty for a name that stands for no device.
@@ -141,13 +144,17 @@ std::optional<PortSettings> parsePortSettings(std::string_view text)
     settings.stopBits = fields[stopBits] == "1.5" ? 2 : number(stopBits, settings.stopBits);
     if (!fields[parity].empty())
         settings.parity = static_cast<Parity>(parityLetters.find(fields[parity].front()));
-    return isPossible(settings) ? std::optional{settings} : std::nullopt;
+    if (!isPossible(settings)) {
+        setLastError(SystemError::invalidParameter);
+        return std::nullopt;
+    }
+    return settings;
 }
 
-Port::Port(std::string_view name, PortAccess access)
+Port::Port(std::string_view name, PortAccess access) : description{describePort(name)}
 {
     if (access < PortAccess::read || access > PortAccess::both) {
-        setLastError(SystemError::invalidParameter);
+        fail(SystemError::invalidParameter);
         return;
     }
     const int mode = access == PortAccess::read ? O_RDONLY : access == PortAccess::write ? O_WRONLY : O_RDWR;
@@ -157,9 +164,7 @@ Port::Port(std::string_view name, PortAccess access)
     const ErrorCode code = getLastError();
     if (descriptor >= 0)
         close(std::exchange(descriptor, -1));
-    // What would not open is the port's device: the error names both, or a user told of a missing file looks for the
-    // plot's.
-    failOnFile(code, describePort(name));
+    fail(code);
 }
 
 Port::~Port()
@@ -178,8 +183,10 @@ bool Port::isSerial() const
 std::optional<PortSettings> Port::getSettings() const
 {
     termios line{};
-    if (!succeeded(tcgetattr(descriptor, &line)))
+    if (tcgetattr(descriptor, &line) != 0) {
+        fail(callError());
         return std::nullopt;
+    }
     return PortSettings{.baud = valueOf(speeds, cfgetospeed(&line)),
                         .dataBits = valueOf(dataSizes, line.c_cflag & CSIZE),
                         .stopBits = valueOf(stopSizes, line.c_cflag & CSTOPB),
@@ -190,19 +197,19 @@ std::optional<PortSettings> Port::getSettings() const
 bool Port::configure(const PortSettings& settings)
 {
     if (!isPossible(settings))
-        return false;
+        return fail(SystemError::invalidParameter);
     if (*this && !isSerial())
         return true; // A parallel port has nothing to set.
     termios line{};
-    if (!succeeded(tcgetattr(descriptor, &line)))
-        return false;
+    if (tcgetattr(descriptor, &line) != 0)
+        return fail(callError());
     cfsetspeed(&line, *codeOf(speeds, settings.baud));
     line.c_cflag &= ~(CSIZE | CSTOPB | parityBits);
     line.c_cflag |= *codeOf(dataSizes, settings.dataBits) | *codeOf(stopSizes, settings.stopBits) |
                     *codeOf(parities, int(settings.parity));
     line.c_iflag = withFlag(line.c_iflag & ~IXANY, IXON | IXOFF, settings.xonXoff);
     line.c_iflag = withFlag(line.c_iflag, INPCK, settings.parity != Parity::none);
-    return succeeded(tcsetattr(descriptor, TCSANOW, &line));
+    return tcsetattr(descriptor, TCSANOW, &line) == 0 || fail(callError());
 }
 
 std::optional<std::size_t> Port::write(std::string_view bytes, int milliseconds)
@@ -212,7 +219,7 @@ std::optional<std::size_t> Port::write(std::string_view bytes, int milliseconds)
     do {
         const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
         if (count < 0 && !isOnlyBusy()) {
-            setLastError(errno == EIO ? SystemError::writeFault : errorFromErrno(errno));
+            fail(errno == EIO ? SystemError::writeFault : errorFromErrno(errno));
             return std::nullopt;
         }
         written += std::max<ssize_t>(count, 0);
@@ -229,11 +236,11 @@ std::optional<std::string> Port::read(std::size_t most, int milliseconds)
         if (count > 0)
             return bytes.substr(0, count);
         if (count == 0 || !isOnlyBusy()) {
-            setLastError(count == 0 || errno == EIO ? SystemError::readFault : errorFromErrno(errno));
+            fail(count == 0 || errno == EIO ? SystemError::readFault : errorFromErrno(errno));
             return std::nullopt;
         }
     } while (await(descriptor, POLLIN, deadline));
-    setLastError(SystemError::timeOut);
+    fail(SystemError::timeOut);
     return std::nullopt;
 }
 
@@ -244,7 +251,14 @@ bool Port::drain()
     int result = 0;
     while ((result = tcdrain(descriptor)) != 0 && errno == EINTR) {
     }
-    return succeeded(result);
+    return result == 0 || fail(callError());
+}
+
+bool Port::fail(ErrorCode code) const
+{
+    // What failed is the port's device: the error names both, or a user told of a missing file or a full disc looks
+    // for the plot's.
+    return failOnFile(code, description);
 }
 
 } // namespace torvane::inline gui

@@ -28,7 +28,8 @@ std::string describePort(std::string_view name);
 /// Reads a text such as "9600,n,8,1" or "9600,e,7,1,x".
 std::optional<PortSettings> parsePortSettings(std::string_view text);
 
-/// A port that is open for us alone; false when it could not be opened.
+/// A port that is open for us alone; false when it could not be opened. Every failure of it gives the port and its
+/// device, as `describePort` names them, as the file of the last error.
 class Port : Pinned {
 public:
     /// The name may end with a colon.
@@ -45,8 +46,12 @@ public:
     std::optional<std::string> read(std::size_t most, int milliseconds = 5000);
     /// Waits until everything written has left.
     bool drain();
+    /// Sets the last error on the port, and gives false: also for a failure that its user finds, such as a plotter
+    /// that does not answer in time.
+    bool fail(ErrorCode code) const;
 
 private:
+    std::string description; ///< The port and the device that it stood for when it opened.
     int descriptor = -1;
 };
 

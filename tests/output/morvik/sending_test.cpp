@@ -90,11 +90,33 @@ TEST_F(Sending, ThroughTheSpoolerArrivesTheSame)
     expectHpglSession();
 }
 
-TEST_F(Sending, SilenceTimesOut)
+TEST_F(Sending, SilenceTimesOutNamingThePortAndItsDevice)
 {
     expectDialog("MORVIK_OUTPUT_SPOOL");
-    expectMessage(getErrorString(SystemError::timeOut));
+    expectMessage(getErrorString(SystemError::timeOut) + "\nFile: " + ptsname(line) + " (port COM1:)");
     chooseCommand(ID_OUTPUT_SPOOL);
+}
+
+TEST_F(Sending, APortThatRefusesTheWriteOrItsSettingsIsNamedWithItsDevice)
+{
+    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", "/dev/full");
+    const struct {
+        const char* port;
+        const char* settings;
+        ErrorCode code;
+        std::string device;
+    } cases[] = {
+        // The pen plotter's initialisation is the first write.
+        {"LPT1:", "", SystemError::discFull, "/dev/full (port LPT1:)"},
+        {"COM1:", "9600,q,8,1", SystemError::invalidParameter, std::string{ptsname(line)} + " (port COM1:)"},
+    };
+    for (const auto& [port, settings, code, device] : cases) {
+        putTorvaneProfileStringWithSection("PenPlot", "Port", port);
+        putTorvaneProfileStringWithSection("ports", port, settings);
+        expectDialog("MORVIK_OUTPUT_SPOOL");
+        expectMessage(getErrorString(code) + "\nFile: " + device);
+        chooseCommand(ID_OUTPUT_SPOOL);
+    }
 }
 
 TEST_F(Sending, APortKeepsItsSettingsAndGivesWhatArrivedInTime)
@@ -103,6 +125,7 @@ TEST_F(Sending, APortKeepsItsSettingsAndGivesWhatArrivedInTime)
     const PortHandle port = openPort("COM1:", PortAccess::both);
     ASSERT_TRUE(port && setPortBaudRate(*port, 2400) && setPortProtocol(*port, PortProtocol::XonXoff));
     EXPECT_FALSE(setPortProtocol(*port, PortProtocol{5}));
+    EXPECT_EQ(getLastErrorFile(), std::string{ptsname(line)} + " (port COM1:)");
     EXPECT_THAT(*getPortStatus(*port), FieldsAre(2400, _, _, _, true));
 
     setPortTimeout(*port, 200);

@@ -72,6 +72,20 @@ TEST_F(Plotter, ThatIsUnpluggedFailsAWrite)
     EXPECT_EQ(getLastError(), SystemError::writeFault);
 }
 
+TEST_F(Plotter, NamesItselfAndItsDeviceInEveryFailure)
+{
+    const std::string named = std::string{ptsname(plotter)} + " (port COM1)";
+    Port port{"COM1", PortAccess::both};
+    using Failure = std::pair<ErrorCode, std::string>;
+    const auto failure = [](bool succeeded) {
+        return succeeded ? Failure{} : Failure{getLastError(), getLastErrorFile()};
+    };
+    EXPECT_EQ(failure(port.configure({.baud = 9601})), Failure(SystemError::invalidParameter, named));
+    EXPECT_EQ(failure(port.read(1, 20).has_value()), Failure(SystemError::timeOut, named));
+    close(plotter);
+    EXPECT_EQ(failure(port.write("PU;", 1000).has_value()), Failure(SystemError::writeFault, named));
+}
+
 TEST_F(Plotter, IsOpenToOneUserAtATime)
 {
     const auto failure = [](std::string_view name, PortAccess access) {
