@@ -1,7 +1,10 @@
-// The parts of an archive's header that every producer makes alike, and reading its category back.
+// The parts of an archive's header that every producer makes alike, reading its category back, and where a design
+// holds what the header's resolution measures.
 #pragma once
 
 #include "archive/qpx/qpx.hpp"
+
+#include <optional>
 
 namespace torvane::qpx {
 
@@ -23,5 +26,20 @@ void outputQPXmessage(StringId message, Severity severity, const Arguments&... a
 
 /// How many design units make one of the archive's.
 Length getQPXunit(VosEntity header);
+
+/// What a value of an archive gives a design, which decides where the design can hold it.
+enum class Reach {
+    design, ///< the design area, origin and reference, and any size, which lie in the design range
+    item,   ///< the place of anything else, which lies wherever the database keeps a position; so every design that
+            ///< is written reads back whole
+};
+
+/// A coordinate or size of the archive in design units, or none where no design can hold it.
+constexpr std::optional<Length> inDesignUnits(std::int64_t value, Length unit, Reach reach)
+{
+    const std::int64_t scaled = value * unit;
+    const bool held = reach == Reach::design ? 0 <= scaled && scaled <= maxCoordinate : clampedLength(scaled) == scaled;
+    return held ? std::optional{static_cast<Length>(scaled)} : std::nullopt;
+}
 
 } // namespace torvane::qpx

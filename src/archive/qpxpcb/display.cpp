@@ -138,7 +138,7 @@ void readViews(const Reader& in)
 {
     for (int slot = 0; const VosEntity form : items(get(get(in.root, kw::DISPLAY), kw::VIEWS))) {
         const VosEntity scale = get(form, kw::SCALE);
-        const ViewRecord view{pointOf(in, form, Reach::around, word::WINCENTR), getInteger(scale, word::MULTIPLR),
+        const ViewRecord view{pointOf(in, form, Reach::item, word::WINCENTR), getInteger(scale, word::MULTIPLR),
                               getInteger(scale, word::DIVISOR), std::string{getText(form, word::NAME)}};
         require(is(form, kw::CURRENT)    ? putDisCurrentView(view)
                 : is(form, kw::PREVIOUS) ? putDisPreviousView(view)

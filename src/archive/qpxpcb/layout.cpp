@@ -24,14 +24,14 @@ void place(Reader& in, VosEntity form, ItemClass itemClass, Record record)
 
 void readArea(Reader& in, VosEntity form)
 {
-    Shape shape = readShape(in, form, ItemClass::AreaShape, Reach::design);
+    Shape shape = readShape(in, form, ItemClass::AreaShape);
     require(addAreaItem(shape, bitsOf(areaTypeNames, get(form, kw::USAGE)), getText(form, word::NAME)), form);
     readCommonItems(in, form, ItemClass::Area, shape.handle);
 }
 
 Text textOf(Reader& in, VosEntity form)
 {
-    Text text = readLettering(in, form, Reach::design);
+    Text text = readLettering(in, form);
     text.itemClass = ItemClass::Text;
     text.text = getText(form, word::TEXTSTR);
     return text;
@@ -42,16 +42,16 @@ ErrorMarker markerOf(const Reader& in, VosEntity form)
     auto marker = newRecord<ErrorMarker>(ItemClass::ErrorMarker);
     marker.rule = meaningOf<ErrorRule>(errorNames, get(form, word::ERRTYPE));
     marker.layer = layerOf(in, form);
-    marker.from = pointOf(in, form, Reach::around, word::POINT1);
-    marker.to = pointOf(in, form, Reach::around, word::POINT2);
+    marker.from = pointOf(in, form, Reach::item, word::POINT1);
+    marker.to = pointOf(in, form, Reach::item, word::POINT2);
     return marker;
 }
 
 void readItem(Reader& in, VosEntity form)
 {
     switch (idOf(form)) {
-    case kw::BOARD: return place(in, form, ItemClass::Board, readShape(in, form, ItemClass::Board, Reach::design));
-    case kw::FIGURE: return place(in, form, ItemClass::Figure, readShape(in, form, ItemClass::Figure, Reach::design));
+    case kw::BOARD: return place(in, form, ItemClass::Board, readShape(in, form, ItemClass::Board));
+    case kw::FIGURE: return place(in, form, ItemClass::Figure, readShape(in, form, ItemClass::Figure));
     case kw::TEXT: return place(in, form, ItemClass::Text, textOf(in, form));
     case kw::ERRORMARK: return place(in, form, ItemClass::ErrorMarker, markerOf(in, form));
     case kw::AREA: return readArea(in, form);
@@ -66,7 +66,7 @@ void readItem(Reader& in, VosEntity form)
 
 void readCopper(Reader& in, VosEntity form)
 {
-    Shape shape = readShape(in, form, ItemClass::CopperShape, Reach::design);
+    Shape shape = readShape(in, form, ItemClass::CopperShape);
     require(addCopperItem(shape), form);
     readCommonItems(in, form, ItemClass::Copper, shape.handle);
 
@@ -79,7 +79,7 @@ void readCopper(Reader& in, VosEntity form)
         NodeRef node{shape.handle, none, ItemClass::CopperTerminal};
         auto terminal = newRecord<Junction>(ItemClass::CopperTerminal);
         terminal.layer = shape.layer;
-        terminal.position = pointOf(in, term, Reach::design);
+        terminal.position = pointOf(in, term, Reach::item);
         terminal.fixed = has(term, kw::FIX);
         require(addCopperTerminal(node, terminal), term);
         terminals[getInteger(term, word::TERMNO)] = node;

@@ -38,7 +38,7 @@ PlacedSymbol findComponent(const Reader& in, VosEntity form, Handle newestBefore
         return {kind, symbol};
     }
     Handle symbol = findSymbolItem(kind, newestBefore, name);
-    const DsPoint position = pointOf(in, form, Reach::design);
+    const DsPoint position = pointOf(in, form, Reach::item);
     if (symbol == none) {
         do
             symbol = nextSymbolItem(kind, std::max(symbol, newestBefore));

@@ -28,7 +28,7 @@ NodeRef terminalOf(const Reader& in, VosEntity form)
 
 NodeRef placeNode(Reader& in, VosEntity form, auto record)
 {
-    record.position = pointOf(in, form, Reach::design);
+    record.position = pointOf(in, form, Reach::item);
     require(addItem(record.itemClass, record), form);
     readCommonItems(in, form, record.itemClass, record.handle);
     return {none, record.handle, record.itemClass};
@@ -69,9 +69,9 @@ Names<NodeRef> readNodes(Reader& in, VosEntity net)
 void readRoute(const Reader& in, VosEntity route, Connection& connection)
 {
     std::vector<RoutePoint>& points = connection.points;
-    points.push_back(pointAt<RoutePoint>(pointOf(in, route, Reach::design, word::ROUSTART), PointKind::End));
+    points.push_back(pointAt<RoutePoint>(pointOf(in, route, Reach::item, word::ROUSTART), PointKind::End));
     for (const VosEntity step : itemsAfterRequired(getQPXdataModel(), route)) {
-        if (extend(in, route, step, Reach::design, points))
+        if (extend(in, route, step, points))
             continue;
         switch (idOf(step)) {
         case kw::NECKED: points.back().flags |= RoutePointFlag::Necked; break;

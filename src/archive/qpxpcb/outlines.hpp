@@ -8,11 +8,11 @@ namespace torvane::qpxpcb {
 /// Continues from the last point by a point or an arc of the form; false for any other item. The database works out
 /// which kind of straight segment each is.
 template <OutlinePoint Point>
-bool extend(const Reader& in, VosEntity form, VosEntity step, Reach reach, std::vector<Point>& points)
+bool extend(const Reader& in, VosEntity form, VosEntity step, std::vector<Point>& points)
 {
     if (!isForm(step)) {
         setKind(points.back(), PointKind::Slanted);
-        points.push_back(pointAt<Point>(scaled(in, form, QEMpointGetValue(step), reach), PointKind::End));
+        points.push_back(pointAt<Point>(scaled(in, form, QEMpointGetValue(step), Reach::item), PointKind::End));
         return true;
     }
     PointKind kind;
@@ -24,9 +24,11 @@ bool extend(const Reader& in, VosEntity form, VosEntity step, Reach reach, std::
     default: return false;
     }
     const DsPoint start = positionOf(points.back());
-    const DsPoint end = pointOf(in, step, reach, word::ENDPOINT);
-    const DsPoint centre = kind >= PointKind::HalfCw ? DsPoint{(start.x + end.x) / 2, (start.y + end.y) / 2}
-                                                     : pointOf(in, step, Reach::around, word::CENTRE);
+    const DsPoint end = pointOf(in, step, Reach::item, word::ENDPOINT);
+    // Both ends may lie near the largest length, where their sum would not fit.
+    const auto middle = [](Length from, Length to) { return static_cast<Length>((std::int64_t{from} + to) / 2); };
+    const DsPoint centre = kind >= PointKind::HalfCw ? DsPoint{middle(start.x, end.x), middle(start.y, end.y)}
+                                                     : pointOf(in, step, Reach::item, word::CENTRE);
     setKind(points.back(), kind);
     points.push_back(pointAt<Point>(centre, PointKind::ArcCentre));
     points.push_back(pointAt<Point>(end, PointKind::End));

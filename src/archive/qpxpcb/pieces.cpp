@@ -5,14 +5,14 @@ namespace torvane::qpxpcb {
 namespace {
 
 /// Appends an outline or a cut-out.
-void readPiece(const Reader& in, VosEntity piece, Reach reach, Flags flags, Shape& shape)
+void readPiece(const Reader& in, VosEntity piece, Flags flags, Shape& shape)
 {
     std::vector<SbPoint>& points = shape.points;
     const std::size_t first = points.size();
-    const DsPoint start = pointOf(in, piece, reach);
+    const DsPoint start = pointOf(in, piece, Reach::item);
     points.push_back(pointAt<SbPoint>(start, PointKind::End));
     for (const VosEntity step : itemsAfterRequired(getQPXdataModel(), piece))
-        extend(in, piece, step, reach, points);
+        extend(in, piece, step, points);
     if (shape.closed && positionOf(points.back()) != start) {
         setKind(points.back(), PointKind::Slanted);
         points.push_back(pointAt<SbPoint>(start, PointKind::End));
@@ -32,7 +32,7 @@ Text defaultLettering(ItemClass itemClass, Handle item)
 
 } // namespace
 
-Shape readShape(Reader& in, VosEntity form, ItemClass shapeClass, Reach reach)
+Shape readShape(Reader& in, VosEntity form, ItemClass shapeClass)
 {
     const bool isBoard = shapeClass == ItemClass::Board;
     const bool isCopper = shapeClass == ItemClass::CopperShape || shapeClass == ItemClass::SymbolCopper;
@@ -46,18 +46,18 @@ Shape readShape(Reader& in, VosEntity form, ItemClass shapeClass, Reach reach)
         shape.fill = meaningOf<Fill>(fillForms, outline);
     if (shape.fill == Fill::Hatched)
         shape.crosshatch = codeOf(in, outline, AssignmentKind::Crosshatch);
-    readPiece(in, outline, reach, 0, shape);
+    readPiece(in, outline, 0, shape);
     for (const VosEntity cutout : items(outline, kw::CUTOUT))
-        readPiece(in, cutout, reach, ShapePointFlag::Cutout, shape);
+        readPiece(in, cutout, ShapePointFlag::Cutout, shape);
     return shape;
 }
 
-Text readLettering(Reader& in, VosEntity form, Reach reach)
+Text readLettering(Reader& in, VosEntity form)
 {
     Text text;
     text.code = codeOf(in, form, AssignmentKind::Text);
     text.layer = layerOf(in, form);
-    text.position = pointOf(in, form, reach);
+    text.position = pointOf(in, form, Reach::item);
     text.mirrored = has(form, kw::MIRROR);
     text.angle = getInteger(form, kw::ORIENT);
     text.fixed = has(form, kw::FIX);
@@ -70,7 +70,7 @@ void readAttributes(Reader& in, VosEntity form, ItemClass itemClass, Handle item
         skippingUndefined(in, [&] {
             const ItemClass nameId = resolve(in, in.attributeNames, attribute, get(attribute, word::ATNAMID));
             const VosEntity place = get(attribute, kw::ATTRLOC);
-            Text text = place ? readLettering(in, place, Reach::around) : defaultLettering(itemClass, item);
+            Text text = place ? readLettering(in, place) : defaultLettering(itemClass, item);
             text.text = getText(attribute, word::ATTRVAL);
             require(addExtraAttrib(itemClass, item, nameId, text), attribute);
         });

@@ -92,8 +92,7 @@ Layer layerOf(const Reader& in, VosEntity form, Word item = word::LAYERID);
 Code codeOf(Reader& in, VosEntity form, AssignmentKind kind);
 Length lengthOf(const Reader& in, VosEntity form, Term item);
 
-/// Only what is placed must lie in the design; labels, arcs' centres and the pieces of definitions may be negative.
-enum class Reach { design, around };
+/// A point of the archive in design units, refused where no design can hold it.
 DsPoint scaled(const Reader& in, VosEntity form, DsPoint point, Reach reach);
 DsPoint pointOf(const Reader& in, VosEntity form, Reach reach, Term item = word::START);
 /// The bits that a list of identifiers stands for.
@@ -102,9 +101,9 @@ Flags bitsOf(std::span<const qem::Symbol> names, VosEntity list);
 // pieces.cpp
 
 /// A figure, board, area or copper, with its code, layer and outline.
-Shape readShape(Reader& in, VosEntity form, ItemClass shapeClass, Reach reach);
+Shape readShape(Reader& in, VosEntity form, ItemClass shapeClass);
 /// The place and style of a text, label or attribute.
-Text readLettering(Reader& in, VosEntity form, Reach reach);
+Text readLettering(Reader& in, VosEntity form);
 void readAttributes(Reader& in, VosEntity form, ItemClass itemClass, Handle item);
 /// Reads `FIX`, `GROUPREF` and the attributes.
 void readCommonItems(Reader& in, VosEntity form, ItemClass itemClass, Handle item);

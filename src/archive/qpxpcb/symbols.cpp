@@ -35,7 +35,7 @@ ItemClass labelOf(const Reader& in, VosEntity location)
 
 Origin readOrigin(Reader& in, VosEntity location)
 {
-    const Text label = readLettering(in, location, Reach::around);
+    const Text label = readLettering(in, location);
     auto origin = newRecord<Origin>(ItemClass::Origin);
     origin.nameId = labelOf(in, location);
     origin.position = label.position;
@@ -51,7 +51,7 @@ std::vector<Pin> readPins(Reader& in, VosEntity symdef)
     std::vector<Pin> pins(QEMformCountType(getQPXdataModel(), symdef, kw::PAD.id));
     for (const VosEntity pad : items(symdef, kw::PAD)) {
         Pin& pin = pins[pinIndexOf(pad, std::ssize(pins))];
-        pin.position = pointOf(in, pad, Reach::around);
+        pin.position = pointOf(in, pad, Reach::item);
         pin.padCode = codeOf(in, pad, AssignmentKind::Pad);
         pin.side = meaningOf<PadSide>(padSideNames, get(pad, word::PADSIDE));
         pin.angle = getInteger(pad, kw::ORIENT);
@@ -63,19 +63,18 @@ std::vector<Pin> readPins(Reader& in, VosEntity symdef)
 Handle readSymdef(Reader& in, VosEntity form)
 {
     auto symdef = newRecord<Symdef>(ItemClass::Symdef);
-    symdef.origin = pointOf(in, form, Reach::around);
+    symdef.origin = pointOf(in, form, Reach::item);
     symdef.pins = readPins(in, form);
     for (const VosEntity figure : items(form, kw::FIGURE))
-        symdef.outlines.emplace_back(readShape(in, figure, ItemClass::SymbolOutline, Reach::around)).drawRule =
-            drawRuleOf(figure);
+        symdef.outlines.emplace_back(readShape(in, figure, ItemClass::SymbolOutline)).drawRule = drawRuleOf(figure);
     for (const VosEntity copper : items(form, kw::COMPCOPPER)) {
-        Shape& detail = symdef.details.emplace_back(readShape(in, copper, ItemClass::SymbolCopper, Reach::around));
+        Shape& detail = symdef.details.emplace_back(readShape(in, copper, ItemClass::SymbolCopper));
         detail.drawRule = drawRuleOf(copper);
         if (const VosEntity pin = get(copper, kw::ASSOCPIN))
             detail.pin = pinIndexOf(pin, std::ssize(symdef.pins));
     }
     for (const VosEntity lettering : items(form, kw::TEXT)) {
-        Text& text = symdef.texts.emplace_back(readLettering(in, lettering, Reach::around));
+        Text& text = symdef.texts.emplace_back(readLettering(in, lettering));
         text.text = getText(lettering, word::TEXTSTR);
         text.drawRule = drawRuleOf(lettering);
     }
@@ -131,7 +130,7 @@ std::optional<Symbol> readPlacement(const Reader& in, VosEntity form, SymbolKind
         return {};
     auto symbol = newRecord<Symbol>(kind);
     symbol.symdef = resolve(in, in.symdefs, form, get(form, word::PACKID));
-    symbol.position = pointOf(in, form, Reach::design);
+    symbol.position = pointOf(in, form, Reach::item);
     symbol.angle = getInteger(form, kw::ORIENT);
     symbol.mirrored = has(form, kw::MIRROR);
     return symbol;
@@ -185,8 +184,7 @@ void readComponent(Reader& in, VosEntity form)
     for (const VosEntity location : items(form, kw::TEXTLOC))
         if (const ItemClass label = labelOf(in, location);
             label == ItemClass::SymbolName || label == ItemClass::PartName)
-            (label == ItemClass::SymbolName ? symbol->name : symbol->partName) =
-                readLettering(in, location, Reach::around);
+            (label == ItemClass::SymbolName ? symbol->name : symbol->partName) = readLettering(in, location);
 
     const std::string_view name = getText(form, word::NAME);
     if (symbol->name)

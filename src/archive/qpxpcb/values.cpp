@@ -6,12 +6,12 @@
 namespace torvane::qpxpcb {
 namespace {
 
-Length scaled(const Reader& in, VosEntity form, std::int64_t value, Length lowest)
+Length scaled(const Reader& in, VosEntity form, std::int64_t value, Reach reach)
 {
-    value *= in.unit;
-    if (value < lowest || value > maxCoordinate)
+    const std::optional<Length> coordinate = inDesignUnits(value, in.unit, reach);
+    if (!coordinate)
         refuse(form, loadString(str::outOfRange));
-    return static_cast<Length>(value);
+    return *coordinate;
 }
 
 Word referenceTo(AssignmentKind kind)
@@ -83,13 +83,12 @@ Code codeOf(Reader& in, VosEntity form, AssignmentKind kind)
 
 Length lengthOf(const Reader& in, VosEntity form, Term item)
 {
-    return scaled(in, form, getInteger(form, item), 0);
+    return scaled(in, form, getInteger(form, item), Reach::design);
 }
 
 DsPoint scaled(const Reader& in, VosEntity form, DsPoint point, Reach reach)
 {
-    const Length lowest = reach == Reach::design ? 0 : -maxCoordinate;
-    return {scaled(in, form, point.x, lowest), scaled(in, form, point.y, lowest)};
+    return {scaled(in, form, point.x, reach), scaled(in, form, point.y, reach)};
 }
 
 DsPoint pointOf(const Reader& in, VosEntity form, Reach reach, Term item)

@@ -141,6 +141,40 @@ TEST_F(Archive, HalfCirclesOfRoutesAreWrittenAsArcs)
                               HasSubstr("(ACWARC (PT 4000 1000) (PT 5000 1000))")));
 }
 
+TEST_F(Archive, ItemsAtTheLimitsOfPositionsComeBack)
+{
+    constexpr Length far = largestLength;
+    const Board board;
+    board.figure(board.topSilk, {-far, -far, far, far});
+    auto half = newRecord<Shape>(ItemClass::Figure);
+    half.layer = board.topSilk;
+    half.code = board.line;
+    half.points = {pointAt<SbPoint>({far, far - 2000}, PointKind::HalfCw),
+                   pointAt<SbPoint>({far, far - 1000}, PointKind::ArcCentre), pointAt<SbPoint>({far, far})};
+    ASSERT_TRUE(addFigureItem(half));
+    board.copper(board.top, {-far, far - 1000, -far + 1000, far});
+    board.text(board.topSilk, {far, -far}, "Corner");
+    const Handle pair = board.component("U1", {far - 100_thou, -far});
+    board.route("A", board.top, Board::pin(pair, 0), Board::pin(pair, 1), {{far - 50_thou, far}});
+    // Half a circle from the far left to the pin, over the middle.
+    board.routeAlong("A", board.top, board.via({-far, -far}), Board::pin(pair, 0),
+                     {pointAt<RoutePoint>({-far, -far}, PointKind::ArcCw),
+                      pointAt<RoutePoint>({-50_thou, -far}, PointKind::ArcCentre),
+                      pointAt<RoutePoint>({far - 100_thou, -far})});
+    const DesignHandle original = getDesignHandle();
+
+    const std::string text = full();
+    ASSERT_TRUE(read(text)) << messages;
+    EXPECT_EQ(full(), text);
+    EXPECT_EQ(messages, "");
+    EXPECT_EQ(checkInvariants(), "");
+    expectSameItems<Shape>(original, {ItemClass::Figure, ItemClass::Copper});
+    expectSameItems<stromel::Symbol>(original, {ItemClass::Component});
+    expectSameItems<stromel::Connection>(original, {ItemClass::Connection});
+    expectSameItems<stromel::Via>(original, {ItemClass::Via});
+    expectSameItems<stromel::Text>(original, {ItemClass::Text});
+}
+
 TEST_F(Archive, NetsAloneAreChainsBetweenStubsWhoseDefinitionsAnotherDesignLends)
 {
     buildCompleteDesign();
@@ -214,8 +248,13 @@ TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
         {replaced(good, "(PIN X R 2)", "(PIN X R 3)"), "pin 3", "NET"},
         {replaced(good, "POUR 1)", "POUR 2)"), "TERM 2", "COPTERM"},
         {replaced(good, "(PAD 2 ", "(PAD 7 "), "pin 7", "SYMDEF"},
-        {replaced(good, "TWO (PT 1000 1000)", "TWO (PT 900000 1000)"), "range", "COMP"},
-        {replaced(good, "(PT 2000 2500)", "(PT 2000 -1)"), "range", "COPPER"},
+        {replaced(good, "TWO (PT 1000 1000)", "TWO (PT 900000 1000)"), "range of a design", "COMP"},
+        {replaced(good, "(PT 2000 2500)", "(PT 2000 -900000)"), "range of a design", "COPPER"},
+        {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (DESIGNAREA (PT 0 0) (PT 500000 20000))"),
+         "range of a design", "DESIGNAREA"},
+        {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (DESIGNORIGIN (PT -1 0))"), "range of a design",
+         "DESIGNORIGIN"},
+        {replaced(good, "\"Thin\" 8", "\"Thin\" 500000"), "range of a design", "ROUTECODE"},
         {replaced(good, "(COMP R", "(NET B (PIN X R 2) (PIN Y R 1) (CONN X Y THIN)) (COMP R"), "already belongs",
          "CONN"},
         {replaced(good, "TORVANEPCB", "TORVANESCM"), "chematic", ""},

@@ -3,6 +3,7 @@
 #include "archive/trandel/ids.hpp"
 #include "common/dyn/trandel.hpp"
 #include "common/errors/errors.hpp"
+#include "display/vistrel/vistrel.hpp"
 #include "platform/drevak/drevak.hpp"
 #include "shell/filbo/ids.hpp"
 #include "support/board/complete_design.hpp"
@@ -116,6 +117,77 @@ TEST_F(Exchange, AnArchiveOpensUnderTheNameOfADesignAndABrokenOneLeavesTheDesign
     EXPECT_TRUE(getDesignStatus().modified);
     EXPECT_EQ(getCaption(GUIgetMainWindow()), caption);
     EXPECT_EQ(checkInvariants(), "");
+}
+
+/// Every point of the figures and every pin, in the database's order.
+std::vector<DsPoint> placedPoints()
+{
+    std::vector<DsPoint> points;
+    for (const Handle figure : each(nextItem, ItemClass::Figure)) {
+        Shape shape;
+        EXPECT_TRUE(getItem(ItemClass::Figure, figure, shape));
+        for (const SbPoint& point : shape.points)
+            points.push_back(positionOf(point));
+    }
+    for (const Handle symbol : each(nextItem, ItemClass::Component)) {
+        Pin pin;
+        for (int index = 0; getSymbolPin(ItemClass::Component, symbol, index, pin); ++index)
+            points.push_back(getPositionOfNode(Board::pin(symbol, index)));
+    }
+    return points;
+}
+
+void drawCircle(DsPoint centre, DsPoint edge)
+{
+    putDefaultShapeType(ItemClass::Figure);
+    chooseCommand(ID_ADD_CIRCLE);
+    click(centre);
+    click(edge);
+    chooseCommand(ID_POINTER);
+}
+
+TEST_F(Exchange, ItemsBeyondTheDesignAreaComeBackWhole)
+{
+    const auto fullRange = [] {
+        EXPECT_TRUE(putDesignArea(designRange));
+        vistrel::zoomToFit();
+        const Length step = getDesignGrid(GridId::Working).xStep;
+        return maxCoordinate / step * step;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a circle below an ordinary area",
+         [] {
+             putDesignGrid(GridId::Working, {.xStep = 50_thou, .yStep = 50_thou});
+             drawCircle({500_thou, 200_thou}, {800_thou, 200_thou});
+             EXPECT_THAT(placedPoints(), Contains(DsPoint{500_thou, -100_thou}));
+         }},
+        {"the widest circle, from the corner of the widest area",
+         [&] {
+             const Length corner = fullRange();
+             drawCircle({corner, corner}, {0, 0});
+             EXPECT_THAT(placedPoints(), Contains(Field(&DsPoint::y, Gt(maxCoordinate))));
+         }},
+        {"a component at that corner, its pins reaching past it and routed", [&] {
+             const Length corner = fullRange();
+             const Board board;
+             const Handle definition = board.definition("PAIR", {{{0, 0}}, {{400_thou, 400_thou}}});
+             const Handle part = board.component("U1", definition, {corner, corner});
+             board.route("A", board.top, Board::pin(part, 0), Board::pin(part, 1), {{corner + 400_thou, corner}});
+             EXPECT_THAT(placedPoints(), Contains(DsPoint{corner + 400_thou, corner + 400_thou}));
+         }}};
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        startNewDesign(DesignType::Pcb);
+        make();
+        const auto made = placedPoints();
+        const auto pins = circuit();
+        exported();
+        startNewDesign(DesignType::Pcb);
+        openFile(pathOf("out.qpx"));
+        EXPECT_EQ(placedPoints(), made);
+        EXPECT_EQ(circuit(), pins);
+        EXPECT_EQ(checkInvariants(), "");
+    }
 }
 
 TEST_F(Exchange, OnlyFilesOfTheDesignsOwnTypeAreImported)

@@ -138,6 +138,42 @@ TEST_F(BatchRouter, MergesItsRunsAndKeepsTheLatestGrids)
     EXPECT_EQ(getRouterViaGrid(), 50_thou);
 }
 
+TEST_F(BatchRouter, MergesBesideACircleThatReachesBelowTheDesignArea)
+{
+    useDialog([](DialogUser user) {
+        unroute(user);
+        expectMessage(str::mergeResults, Answer::yes);
+        user.ok();
+    });
+    ASSERT_FALSE(isRouted());
+
+    putDesignGrid(GridId::Working, {.xStep = 50_thou, .yStep = 50_thou});
+    putDefaultShapeType(ItemClass::Figure);
+    chooseCommand(ID_ADD_CIRCLE);
+    click({500_thou, 200_thou});
+    click({800_thou, 200_thou});
+    chooseCommand(ID_POINTER);
+    const auto circle = [] {
+        Shape shape;
+        EXPECT_TRUE(getItem(ItemClass::Figure, nextItem(ItemClass::Figure, none), shape));
+        return shape.points;
+    };
+    const auto drawn = circle();
+    ASSERT_THAT(drawn, Contains(pointAt<SbPoint>({500_thou, -100_thou}, PointKind::End)));
+
+    setItemSelection({.itemClass = ItemClass::Connection, .handle = nextConItem(none)}, true);
+    expectDialog("VEMBRIC_BATCH_ROUTER", [](DialogUser user) {
+        user.press(batch::multiPass);
+        expectReport();
+        user.press(batch::run);
+        expectMessage(str::mergeResults, Answer::yes);
+        user.ok();
+    });
+    chooseCommand(ID_BATCH_ROUTER);
+    EXPECT_TRUE(isRouted());
+    EXPECT_EQ(circle(), drawn);
+}
+
 TEST_F(BatchRouter, CancelDiscardsWithoutAskingToMerge)
 {
     useDialog([](DialogUser user) {

@@ -219,15 +219,21 @@ TEST_F(Merge, AFailureSaysSoAndLeavesTheDesign)
     }
     const std::pair<std::string, void (*)(jxf::Document&)> edits[] = {
         {"no net STRANGER", [](jxf::Document& document) { document.nets[0].name = "0$STRANGER"; }},
-        {"No route code", [](jxf::Document& document) { document.routes[0].segments[0].width = 77; }},
-        // This merges, but the design cannot be rebuilt with a point outside it.
-        {"outside", [](jxf::Document& document) {
-             document.routes[0].segments[0].end = {-5, -5};
-         }}};
+        {"No route code", [](jxf::Document& document) { document.routes[0].segments[0].width = 77; }}};
     for (const auto& [words, edit] : edits) {
         editFile(edit);
         importFails(saying(words));
     }
+}
+
+TEST_F(Merge, ARouteBelowTheDesignAreaComesBack)
+{
+    board.route("A", board.top, Board::pin(left, 0), Board::pin(right, 0), {at(1000, -200), at(3000, -200)});
+    saveAs(pathOf("my board.pcb"));
+    const auto before = copper();
+    choose(ID_EXPORT_TO_ROUTER);
+    choose(ID_IMPORT_ROUTES);
+    EXPECT_EQ(copper(), before);
 }
 
 TEST_F(Merge, ADesignThatCannotBeBroughtBackKeepsItsCopyAndSaysWhere)
