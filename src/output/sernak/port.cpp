@@ -33,10 +33,8 @@ PortHandle openPort(std::string_view name, PortAccess access)
 
 ErrorCode closePort(PortHandle handle)
 {
-    if (!handle) {
-        setLastError(SystemError::invalidHandle);
+    if (!handle)
         return SystemError::invalidHandle;
-    }
     return handle->port.drain() ? SystemError::none : getLastError();
 }
 

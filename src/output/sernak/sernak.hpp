@@ -20,7 +20,8 @@ using PortHandle = std::unique_ptr<OpenPort>;
 
 /// Null on failure.
 PortHandle openPort(std::string_view name, PortAccess access);
-/// Waits until everything written has left; gives 0, or the reason for a failure, which is also the last error.
+/// Waits until everything written has left; gives 0, or the reason for a failure. A failure of the port is also the
+/// last error.
 ErrorCode closePort(PortHandle handle);
 
 /// Succeeds, with nothing, when no byte arrives in time.

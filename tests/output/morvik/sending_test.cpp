@@ -100,6 +100,8 @@ TEST_F(Sending, SilenceTimesOutNamingThePortAndItsDevice)
 TEST_F(Sending, APortThatRefusesTheWriteOrItsSettingsIsNamedWithItsDevice)
 {
     putTorvaneProfileStringWithSection("PortDevices", "LPT1:", "/dev/full");
+    const std::string missing = pathOf("lp1");
+    putTorvaneProfileStringWithSection("PortDevices", "LPT2:", missing);
     const struct {
         const char* port;
         const char* settings;
@@ -109,6 +111,8 @@ TEST_F(Sending, APortThatRefusesTheWriteOrItsSettingsIsNamedWithItsDevice)
         // The pen plotter's initialisation is the first write.
         {"LPT1:", "", SystemError::discFull, "/dev/full (port LPT1:)"},
         {"COM1:", "9600,q,8,1", SystemError::invalidParameter, std::string{ptsname(line)} + " (port COM1:)"},
+        // The port is opened before its settings are read: a missing device is what the user is told of.
+        {"LPT2:", "9600,q,8,1", SystemError::fileNotFound, missing + " (port LPT2:)"},
     };
     for (const auto& [port, settings, code, device] : cases) {
         putTorvaneProfileStringWithSection("PenPlot", "Port", port);

@@ -80,10 +80,14 @@ TEST_F(Plotter, NamesItselfAndItsDeviceInEveryFailure)
     const auto failure = [](bool succeeded) {
         return succeeded ? Failure{} : Failure{getLastError(), getLastErrorFile()};
     };
+    EXPECT_EQ(failure(bool(Port{"COM1", PortAccess{3}})), Failure(SystemError::invalidParameter, named));
     EXPECT_EQ(failure(port.configure({.baud = 9601})), Failure(SystemError::invalidParameter, named));
     EXPECT_EQ(failure(port.read(1, 20).has_value()), Failure(SystemError::timeOut, named));
+    // Unplugged, the line is hung up: it ends what is read, and refuses writes and settings.
     close(plotter);
     EXPECT_EQ(failure(port.write("PU;", 1000).has_value()), Failure(SystemError::writeFault, named));
+    EXPECT_EQ(failure(port.read(1, 20).has_value()), Failure(SystemError::readFault, named));
+    EXPECT_EQ(failure(port.getSettings().has_value()), Failure(SystemError::fileFailure, named));
 }
 
 TEST_F(Plotter, IsOpenToOneUserAtATime)
