@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvane::test {
 
@@ -48,6 +49,14 @@ public:
     ~ReadOnlyFolder();
     std::string path;
 };
+
+/// A random run's seed and its length (in antics, edits or steps): its own, unless TORVANE_RANDOM_SEED and
+/// TORVANE_RANDOM_ANTICS give others, for the long runs that are made by hand (under the sanitizers, say). Unset, every
+/// run keeps its own.
+unsigned randomSeed(unsigned usual);
+int randomAntics(int usual);
+/// A run made at several seeds is made at the one given alone.
+std::vector<unsigned> randomSeeds(std::vector<unsigned> usual);
 
 /// Runs a write again and again in a child process and kills it at a moment drawn at random after the write began,
 /// within about twice the time that the children's writes take, so that some kills interrupt a write and others come
