@@ -178,17 +178,18 @@ TEST(DesignFiles, AKillAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole)
     board.via({100_thou, 100_thou});
 
     int newer = 0;
-    const int interrupted = killDuring([&] { return writeDesign(path); }, 40,
-                                       [&] {
-                                           {
-                                               const ScratchDesign scratch{DesignType::Pcb};
-                                               ASSERT_TRUE(readDesign(path));
-                                               const int vias = countItems(ItemClass::Via);
-                                               ASSERT_THAT(vias, AnyOf(before, before + 1));
-                                               newer += vias > before;
-                                           }
-                                           writeText("board.pcb", old);
-                                       });
+    const int interrupted = killDuring(
+        path, [&] { return writeDesign(path); }, 40,
+        [&] {
+            {
+                const ScratchDesign scratch{DesignType::Pcb};
+                ASSERT_TRUE(readDesign(path));
+                const int vias = countItems(ItemClass::Via);
+                ASSERT_THAT(vias, AnyOf(before, before + 1));
+                newer += vias > before;
+            }
+            writeText("board.pcb", old);
+        });
     EXPECT_GT(interrupted, 0);
     EXPECT_GT(newer, 1); // besides the first write, which is not killed
 }

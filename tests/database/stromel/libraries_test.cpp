@@ -97,7 +97,7 @@ TEST_F(Libraries, AKillAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole)
         return openLibraryWrite(path, type) && removeSymdefFromLibrary("AXIAL", {}) && closeLibrary();
     };
     int newer = 0;
-    const int interrupted = killDuring(removeOne, 40, [&] {
+    const int interrupted = killDuring(path, removeOne, 40, [&] {
         const std::size_t count = contents().size();
         ASSERT_THAT(count, AnyOf(302, 303));
         newer += count == 302;

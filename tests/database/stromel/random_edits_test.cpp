@@ -235,7 +235,7 @@ struct RandomEdits : TestWithParam<unsigned> {
 
 TEST_P(RandomEdits, KeepNetsEqualToWhatIsJoined)
 {
-    run(1500, [&](int number) {
+    run(randomAntics(1500), [&](int number) {
         edit();
         if (number % 10 == 0)
             expectNetsAreTheJoinedSets();
@@ -244,7 +244,7 @@ TEST_P(RandomEdits, KeepNetsEqualToWhatIsJoined)
 
 TEST_P(RandomEdits, WithRehookingKeepTheInvariantsAndCanAllBeDeleted)
 {
-    run(1500, [&](int) { below(8) ? edit() : rehook(); });
+    run(randomAntics(1500), [&](int) { below(8) ? edit() : rehook(); });
 
     for (const ItemClass itemClass : editedClasses)
         for (const Handle item : each(nextItem, itemClass))
@@ -254,7 +254,7 @@ TEST_P(RandomEdits, WithRehookingKeepTheInvariantsAndCanAllBeDeleted)
     EXPECT_FALSE(isAnythingSelected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, ValuesIn(randomSeeds({1, 2})));
 
 } // namespace
 } // namespace torvane::test

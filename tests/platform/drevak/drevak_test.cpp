@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cwchar>
 #include <filesystem>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -200,7 +201,7 @@ TEST(Replace, AKillAtAnyMomentLeavesTheOldOrTheNewFileWholeHoweverTheMachinesPac
             });
         };
         int newer = 0;
-        const int interrupted = killDuring(write, 40, [&] {
+        const int interrupted = killDuring("board", write, 40, [&] {
             const std::string now = readText("board");
             ASSERT_THAT(now, AnyOf("old", content));
             newer += now == content;
@@ -209,6 +210,58 @@ TEST(Replace, AKillAtAnyMomentLeavesTheOldOrTheNewFileWholeHoweverTheMachinesPac
         EXPECT_GT(interrupted, 0);
         EXPECT_GT(newer, 1); // besides the first write, which is not killed
     }
+}
+
+TEST(KillDuring, CountsOnlyTheKillsThatLeaveTheTemporaryBehind)
+{
+    // Each child takes far longer to come to its write than the write takes, as the opening of a design does.
+    const std::string content(10'000, 'n');
+    const pid_t testProcess = getpid();
+    const auto write = [&] {
+        if (getpid() != testProcess)
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        return replaceFile("board", content);
+    };
+    writeText("board", "old");
+    std::set<std::string> before;
+    for (const auto& entry : fs::directory_iterator{pathOf("")})
+        before.insert(entry.path().filename());
+    int leftBehind = 0;
+    const int interrupted = killDuring("board", write, 20, [&] {
+        EXPECT_THAT(readText("board"), AnyOf("old", content));
+        for (const auto& entry : fs::directory_iterator{pathOf("")})
+            if (!before.contains(entry.path().filename())) {
+                ++leftBehind;
+                fs::remove(entry.path());
+            }
+        writeText("board", "old");
+    });
+    EXPECT_GE(interrupted, 20);
+    EXPECT_EQ(leftBehind, interrupted);
+}
+
+TEST(KillDuring, FindsAWriteInPlaceTorn)
+{
+    constexpr int blocks = 10;
+    const std::string content(blocks * 1000, 'n');
+    const auto writeInPlace = [&] {
+        File file = openFile("board", FileMode::create);
+        for (int count = 0; count < blocks; ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            if (!file || !writeFile(file, std::string_view{content}.substr(count * 1000, 1000)))
+                return false;
+        }
+        return closeFile(file);
+    };
+    writeText("board", "old");
+    int torn = 0;
+    const int interrupted = killDuring("board", writeInPlace, 20, [&] {
+        const std::string now = readText("board");
+        torn += now != "old" && now != content;
+        writeText("board", "old");
+    });
+    EXPECT_GE(interrupted, 20);
+    EXPECT_GT(torn, 0);
 }
 
 TEST(KillDuring, AWriteThatHangsEndsTheRunsWithAFailureAndLeavesNoChildOrPipe)
@@ -222,7 +275,7 @@ TEST(KillDuring, AWriteThatHangsEndsTheRunsWithAFailureAndLeavesNoChildOrPipe)
         return true;
     };
     const auto noCheck = [] {};
-    const auto runs = [&] { killDuring(hangInAChild, 40, noCheck, std::chrono::milliseconds{100}); };
+    const auto runs = [&] { killDuring("board", hangInAChild, 40, noCheck, std::chrono::milliseconds{100}); };
     EXPECT_NONFATAL_FAILURE(runs(), "may hang");
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(openFiles(), before);

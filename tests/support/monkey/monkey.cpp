@@ -54,14 +54,6 @@ void routeSomething(Monkey& monkey)
     doubleClickToEdit(monkey.near(from));
 }
 
-std::optional<long> fromEnvironment(const char* name)
-{
-    const char* const value = std::getenv(name);
-    if (!value || *value == '\0')
-        return std::nullopt;
-    return std::strtol(value, nullptr, 10);
-}
-
 /// Unbuffered, so that a run that aborts leaves all that it did.
 FILE* traceFile()
 {
@@ -83,23 +75,6 @@ int Monkey::below(std::size_t count)
     if (FILE* const trace = traceFile())
         std::fprintf(trace, " %zu:%d", count, chosen);
     return chosen;
-}
-
-unsigned randomSeed(unsigned usual)
-{
-    return static_cast<unsigned>(fromEnvironment("TORVANE_RANDOM_SEED").value_or(usual));
-}
-
-int randomAntics(int usual)
-{
-    return static_cast<int>(fromEnvironment("TORVANE_RANDOM_ANTICS").value_or(usual));
-}
-
-std::vector<unsigned> randomSeeds(std::vector<unsigned> usual)
-{
-    if (const auto seed = fromEnvironment("TORVANE_RANDOM_SEED"))
-        return {static_cast<unsigned>(*seed)};
-    return usual;
 }
 
 DsPoint Monkey::anywhere()

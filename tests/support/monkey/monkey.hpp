@@ -47,13 +47,6 @@ std::vector<Antic> footprintAntics();
 /// Works a few controls of an open dialog, presses OK, and cancels it if it stays open.
 void meddleWith(Monkey& monkey, Dialog dialog);
 
-/// A run's seed and its number of antics: its own, unless TORVANE_RANDOM_SEED and TORVANE_RANDOM_ANTICS give others,
-/// for the long runs that are made by hand (under the sanitizers, say). Unset, every run keeps its own.
-unsigned randomSeed(unsigned usual);
-int randomAntics(int usual);
-/// A run made at several seeds is made at the one given alone.
-std::vector<unsigned> randomSeeds(std::vector<unsigned> usual);
-
 /// Performs so many antics and then leaves every tool. After each antic the invariants must hold, `isSound` must pass
 /// and no command may have said that its code or dialog is missing; a failure lists the last antics.
 void letLoose(

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvane::test {
 
@@ -49,14 +50,26 @@ public:
     std::string path;
 };
 
-/// Runs a write again and again in a child process and kills it at a moment drawn at random after the write began,
-/// within about twice the time that the children's writes take, so that some kills interrupt a write and others come
-/// after its end, however loaded the machine is. It runs `times` writes, and more within a bound while none were
-/// interrupted or none ended; a write that ends must succeed, and one that is still running after `longestWrite` is
-/// taken to hang and ends the runs with a failure. After each run, `check` must find the file whole and may put the old
-/// one back. Gives the number of kills that came before the write had ended.
-int killDuring(const std::function<bool()>& write, int times, const std::function<void()>& check,
-               std::chrono::milliseconds longestWrite = std::chrono::seconds{10});
+/// A random run's seed and its length (in antics, edits or steps): its own, unless TORVANE_RANDOM_SEED and
+/// TORVANE_RANDOM_ANTICS give others, for the long runs that are made by hand (under the sanitizers, say). Unset, every
+/// run keeps its own.
+unsigned randomSeed(unsigned usual);
+int randomAntics(int usual);
+/// A run made at several seeds is made at the one given alone.
+std::vector<unsigned> randomSeeds(std::vector<unsigned> usual);
+
+/// Runs a write of the file at `path` again and again in a child process and kills the child inside the write, which
+/// the parent sees in the file's folder: from the moment that the write makes a file beside its target (or changes the
+/// target itself, as a write in place would) until it renames a file onto the target (or closes the target written).
+/// Each other kill comes at a moment drawn at random after the write began, within about twice the time that the
+/// children's writes take, so that some kills land inside a write and others after its end however loaded the machine
+/// is; the rest come when the bytes written reach a size drawn below that of the whole file. Only the kills seen to
+/// land inside a write count, and runs go on until `kills` of them have and a write has ended, within a bound, past
+/// which too few are a failure. A write that ends must succeed, and one that has not begun or ended `longestWrite`
+/// after its start is taken to hang and ends the runs with a failure. After each run, `check` must find the file
+/// whole and may put the old one back. Gives the number of kills that landed inside a write.
+int killDuring(const std::string& path, const std::function<bool()>& write, int kills,
+               const std::function<void()>& check, std::chrono::milliseconds longestWrite = std::chrono::seconds{10});
 
 } // namespace torvane::test
 
