@@ -44,7 +44,7 @@ bool replaceUsersDesign(DesignType type, const std::string& path)
         return fail(SystemError::none);
     const bool read = readDesign(path);
     const SavedError error = saveLastError();
-    sendEvent(EV_DESIGN_FILE_STATE, false);
+    filbo::noteDesignFile(false);
     sendEvent(EV_DESIGN_LOADED);
     postEvent(EV_UNITS_CHANGED);
     postEvent(EV_GRID_CHANGED);

@@ -60,6 +60,9 @@ bool saveNewDesignAs();
 /// Writes the current library design as an archive.
 bool saveLibraryAs();
 bool writeCurrentDesignFile(const std::string& path);
+/// Records whether the design was just read from the file of its name or written to it, which Reload follows; until it
+/// has been, Save does not replace a file of that name unasked.
+void noteDesignFile(bool fromItsFile);
 /// Makes the loose items of a single symbol its one definition.
 void tidySymdefs();
 /// Starts the automatic backups.

@@ -59,7 +59,7 @@ bool openDefaults(DesignType type, std::string_view name, Announce announce)
     if (read) {
         putDesignName({});
         setDesignModified(false);
-        sendEvent(EV_DESIGN_FILE_STATE, true);
+        noteDesignFile(true);
         if (announce == Announce::yes)
             announceDesign();
     } else {
@@ -90,7 +90,7 @@ bool openDesignFile(DesignFile file)
         putDesignName(file.path);
         setDesignModified(imported);
         enableSecurityDump();
-        sendEvent(EV_DESIGN_FILE_STATE, !imported);
+        noteDesignFile(!imported);
     } else {
         const SavedError error = saveLastError();
         resetDesign();

@@ -10,6 +10,21 @@
 namespace torvane::filbo {
 namespace {
 
+/// Whether the design holds what the file of its name held when it was last read or written there. A design that was
+/// imported, or given its name some other way, does not, and Reload has nothing to read back.
+struct DesignFileState {
+    bool fromItsFile = false;
+};
+
+DesignFileState designFile;
+
+/// The design of an imported file takes a name beside it, where an unrelated file may already lie: until the design has
+/// been written there, Save asks before it replaces such a file, as Save As does.
+bool mayWriteToItsName(const std::string& name)
+{
+    return !name.empty() && (designFile.fromItsFile || fileExists(name) == false);
+}
+
 std::optional<std::string> askWhereToSave()
 {
     const std::string extension = getDesignExtension(getDesignType());
@@ -71,14 +86,21 @@ bool writeCurrentDesignFile(const std::string& path)
     }
     setDesignModified(false);
     addRecentFile(path);
-    sendEvent(EV_DESIGN_FILE_STATE, true);
+    noteDesignFile(true);
     return true;
+}
+
+void noteDesignFile(bool fromItsFile)
+{
+    designFile.fromItsFile = fromItsFile;
+    sendEvent(EV_DESIGN_FILE_STATE, fromItsFile);
 }
 
 bool saveDesign()
 {
     const std::string name = getDesignName();
-    if (name.empty())
+    // Saving an imported design runs Save As, whose dialog asks before it replaces the file that already has its name.
+    if (!mayWriteToItsName(name))
         return saveDesignAs();
     return writeCurrentDesignFile(name) && writeBackAnnotation(name, {});
 }
@@ -99,8 +121,11 @@ bool saveDesignAs()
 bool saveNewDesignAs()
 {
     const HelpScope help{HelpTopic::save};
-    // The design itself has still not been saved, and must go on saying so.
-    const Finally keepMarks{[marks = getDesignStatus()] { putDesignStatus(marks); }};
+    // The design itself has still not been saved, and must go on saying so; the copy is not the file of its name.
+    const Finally keepMarks{[marks = getDesignStatus(), file = designFile] {
+        putDesignStatus(marks);
+        noteDesignFile(file.fromItsFile);
+    }};
     const auto path = askWhereToSave();
     return path && writeCurrentDesignFile(*path);
 }

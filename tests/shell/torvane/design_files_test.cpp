@@ -1,6 +1,7 @@
 // New, Open, Reload, Save, the recent files, the backup and the ways of leaving a design.
 
 #include "automation/qunf/qunf.hpp"
+#include "common/dyn/trandel.hpp"
 #include "common/errors/errors.hpp"
 #include "common/settings/preferences.hpp"
 #include "common/settings/settings.hpp"
@@ -511,6 +512,84 @@ TEST_F(DesignFiles, AComponentWithBadPinNumbersIsNotSaved)
     expectMessage(HasSubstr("number"));
     chooseCommand(ID_SAVE);
     EXPECT_FALSE(isFilePresent("a.cmp"));
+}
+
+/// A design titled "Archived" opened from an archive as sample.pcb, beside a board of that name when one is asked for.
+struct ImportedDesign : DesignFiles {
+    void import(bool boardThere)
+    {
+        retitle("Archived");
+        ASSERT_TRUE(dynWriteCurrentDesignArchive(archive, false));
+        if (boardThere) {
+            retitle("Unrelated");
+            ASSERT_TRUE(writeDesign(board));
+            unrelated = readText(board);
+        }
+        openFile(archive);
+        ASSERT_EQ(getDesignName(), board);
+        ASSERT_EQ(getDesignTitle(), "Archived");
+        retitle("Imported");
+    }
+
+    const std::string archive = pathOf("sample.qpx");
+    const std::string board = pathOf("sample.pcb");
+    std::string unrelated;
+};
+
+TEST_F(ImportedDesign, FirstSaveAsksBeforeReplacingTheBoardOfItsName)
+{
+    // Save itself, and Yes to the question that leaving a changed design asks.
+    const std::function<void(const std::vector<std::string>&)> saves[] = {
+        [](const std::vector<std::string>& answer) {
+            expectFileDialog(answer);
+            chooseCommand(ID_SAVE);
+        },
+        [](const std::vector<std::string>& answer) {
+            expectMessage(HasSubstr("sample.pcb"), Answer::yes);
+            expectFileDialog(answer);
+            if (!answer.empty())
+                expectFileDialog({});
+            chooseCommand(ID_OPEN);
+        },
+    };
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        import(true);
+        // A copy goes elsewhere, and leaves the design as unsaved to its name as it was.
+        expectFileDialog({pathOf("copy.pcb")});
+        EXPECT_TRUE(filbo::saveNewDesignAs());
+        saves[way]({});
+        EXPECT_EQ(readText(board), unrelated);
+        EXPECT_EQ(getDesignName(), board);
+        EXPECT_TRUE(modified());
+
+        const std::string other = pathOf("other" + std::to_string(way) + ".pcb");
+        saves[way]({other});
+        EXPECT_EQ(readText(board), unrelated);
+        EXPECT_EQ(getDesignName(), other);
+        EXPECT_FALSE(modified());
+
+        // Saved once, the design is its file's, and Save writes there unasked.
+        const std::string first = readText(other);
+        retitle("Imported and changed");
+        chooseCommand(ID_SAVE);
+        EXPECT_NE(readText(other), first);
+        EXPECT_EQ(readText(board), unrelated);
+    }
+}
+
+TEST_F(ImportedDesign, WithNoBoardOfItsNameSaveWritesThereUnasked)
+{
+    import(false);
+    chooseCommand(ID_SAVE);
+    EXPECT_FALSE(modified());
+    const std::string saved = readText(board);
+    EXPECT_EQ(typeOfDesignFile(board), DesignType::Pcb);
+
+    retitle("Changed again");
+    chooseCommand(ID_SAVE);
+    EXPECT_NE(readText(board), saved);
+    EXPECT_EQ(getDesignName(), board);
 }
 
 TEST_F(DesignFiles, SheetsAreAddedByNameAndChosen)
