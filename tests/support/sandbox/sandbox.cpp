@@ -163,11 +163,12 @@ void takeSightings(int watch, const std::string& target, Sighting& seen)
 struct Run {
     std::optional<WriteNews> news; ///< None when the child was killed before it could tell.
     Sighting seen;
-    bool hangs = false; ///< The write had not ended when it had run for as long as any may take.
+    bool hangs = false; ///< The write had not begun, or not ended, when it had run for as long as any may take.
 };
 
 /// Waits until the pipe from the child has something or the deadline passes, taking in the folder's news meanwhile,
-/// and until the write begins when `untilBegun`. Tells whether the child has ended.
+/// and until the write begins when `untilBegun`. Tells whether the child has told how its write ended, stopped itself
+/// or died.
 bool waitForChild(int pipe, int watch, const std::string& target, std::chrono::steady_clock::time_point deadline,
                   bool untilBegun, Sighting& seen)
 {
