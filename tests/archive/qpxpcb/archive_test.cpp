@@ -175,6 +175,20 @@ TEST_F(Archive, ItemsAtTheLimitsOfPositionsComeBack)
     expectSameItems<stromel::Text>(original, {ItemClass::Text});
 }
 
+TEST_F(Archive, RouterGridsAndThePinNameOffsetComeBackAsTheDatabaseKeepsThem)
+{
+    newDesign(DesignType::Pcb);
+    ASSERT_TRUE(putRouterGrid(largestLength) && putRouterViaGrid(largestLength));
+    ASSERT_TRUE(read(full())) << messages;
+    EXPECT_EQ(getRouterGrid(), largestLength);
+    EXPECT_EQ(getRouterViaGrid(), largestLength);
+
+    newDesign(DesignType::Component);
+    ASSERT_TRUE(putDefaultPinNameOffset(largestLength));
+    ASSERT_TRUE(read(full(), DesignType::Component)) << messages;
+    EXPECT_EQ(getDefaultPinNameOffset(), largestLength);
+}
+
 TEST_F(Archive, NetsAloneAreChainsBetweenStubsWhoseDefinitionsAnotherDesignLends)
 {
     buildCompleteDesign();
