@@ -29,9 +29,10 @@ Length getQPXunit(VosEntity header);
 
 /// What a value of an archive gives a design, which decides where the design can hold it.
 enum class Reach {
-    design, ///< the design area, origin and reference, and any size, which lie in the design range
-    item,   ///< the place of anything else, which lies wherever the database keeps a position; so every design that
-            ///< is written reads back whole
+    design, ///< the design area, origin and reference, and the sizes of codes, spacings and the design's grids, which
+            ///< lie in the design range
+    item,   ///< the place of anything else, and the router grids and the pin-name offset, which lie wherever the
+            ///< database keeps a length; so every design that is written reads back whole
 };
 
 /// A coordinate or size of the archive in design units, or none where no design can hold it.

@@ -111,9 +111,9 @@ void readTechnology(const Reader& in)
             form);
     setBarredTextAllowed(has(form, kw::ALLOWBARTEXT));
 
-    const auto readLength = [&](Keyword item, auto store) {
+    const auto readLength = [&](Keyword item, auto store, Reach reach = Reach::design) {
         if (has(form, item))
-            require(store(lengthOf(in, form, item)), get(form, item));
+            require(store(lengthOf(in, form, item, reach)), get(form, item));
     };
     const auto readLimit = [&](Code code, Keyword item) {
         readLength(item, [&](Length limit) { return putAssSpc(code, PseudoLayer::All, {limit}); });
@@ -121,9 +121,10 @@ void readTechnology(const Reader& in)
     for (const auto& [code, item] : routingLimitForms)
         readLimit(code, item);
     readLimit(SpacingCode::MinFillet, kw::MINFILLET);
-    readLength(kw::TRACKGRID, putRouterGrid);
-    readLength(kw::VIAGRID, putRouterViaGrid);
-    readLength(kw::PINNOOFFSET, putDefaultPinNameOffset);
+    // The database keeps these beyond the design range, and judges them itself.
+    readLength(kw::TRACKGRID, putRouterGrid, Reach::item);
+    readLength(kw::VIAGRID, putRouterViaGrid, Reach::item);
+    readLength(kw::PINNOOFFSET, putDefaultPinNameOffset, Reach::item);
     if (has(form, kw::PINNOANGLE))
         putDefaultPinNameAngle(getInteger(form, kw::PINNOANGLE));
 

@@ -90,7 +90,7 @@ void skippingUndefined(Reader& in, Callback<void()> work);
 
 Layer layerOf(const Reader& in, VosEntity form, Word item = word::LAYERID);
 Code codeOf(Reader& in, VosEntity form, AssignmentKind kind);
-Length lengthOf(const Reader& in, VosEntity form, Term item);
+Length lengthOf(const Reader& in, VosEntity form, Term item, Reach reach = Reach::design);
 
 /// A point of the archive in design units, refused where no design can hold it.
 DsPoint scaled(const Reader& in, VosEntity form, DsPoint point, Reach reach);

@@ -81,9 +81,9 @@ Code codeOf(Reader& in, VosEntity form, AssignmentKind kind)
     return none;
 }
 
-Length lengthOf(const Reader& in, VosEntity form, Term item)
+Length lengthOf(const Reader& in, VosEntity form, Term item, Reach reach)
 {
-    return scaled(in, form, getInteger(form, item), Reach::design);
+    return scaled(in, form, getInteger(form, item), reach);
 }
 
 DsPoint scaled(const Reader& in, VosEntity form, DsPoint point, Reach reach)

@@ -152,9 +152,28 @@ TEST_F(Archive, ItemsAtTheLimitsOfPositionsComeBack)
     half.points = {pointAt<SbPoint>({far, far - 2000}, PointKind::HalfCw),
                    pointAt<SbPoint>({far, far - 1000}, PointKind::ArcCentre), pointAt<SbPoint>({far, far})};
     ASSERT_TRUE(addFigureItem(half));
-    board.copper(board.top, {-far, far - 1000, -far + 1000, far});
+    const Handle pour = board.copper(board.top, {-far, far - 1000, -far + 1000, far});
     board.text(board.topSilk, {far, -far}, "Corner");
     const Handle pair = board.component("U1", {far - 100_thou, -far});
+    // A definition whose pins reach the limits, about an origin at one of them.
+    auto wide = newRecord<Symdef>(ItemClass::Symdef);
+    wide.origin = {-far, far};
+    for (const DsPoint at : {DsPoint{-far, -far}, DsPoint{far, far}}) {
+        Pin& pin = wide.pins.emplace_back(newRecord<Pin>(ItemClass::Pin));
+        pin.position = at;
+        pin.padCode = board.pad;
+        pin.number = static_cast<int>(wide.pins.size());
+        pin.index = pin.number - 1;
+    }
+    ASSERT_TRUE(addSymdefItem(wide, "WIDE", ""));
+    const Handle spread = board.component("U2", wide.handle, {});
+    board.connect("B", Board::terminal(pour, {-far, far}), Board::pin(spread, 0));
+    auto marker = newRecord<ErrorMarker>(ItemClass::ErrorMarker);
+    marker.layer = board.top;
+    marker.from = {-far, -far};
+    marker.to = {far, far};
+    ASSERT_TRUE(addErrorItem(marker));
+    ASSERT_TRUE(putDisUserView(1, {{-far, far}, 1, 1, "Far"}));
     board.route("A", board.top, Board::pin(pair, 0), Board::pin(pair, 1), {{far - 50_thou, far}});
     // Half a circle from the far left to the pin, over the middle.
     board.routeAlong("A", board.top, board.via({-far, -far}), Board::pin(pair, 0),
@@ -173,6 +192,21 @@ TEST_F(Archive, ItemsAtTheLimitsOfPositionsComeBack)
     expectSameItems<stromel::Connection>(original, {ItemClass::Connection});
     expectSameItems<stromel::Via>(original, {ItemClass::Via});
     expectSameItems<stromel::Text>(original, {ItemClass::Text});
+    expectSameItems<stromel::ErrorMarker>(original, {ItemClass::ErrorMarker});
+}
+
+TEST_F(Archive, RouterGridsAndThePinNameOffsetComeBackAsTheDatabaseKeepsThem)
+{
+    newDesign(DesignType::Pcb);
+    ASSERT_TRUE(putRouterGrid(largestLength) && putRouterViaGrid(largestLength));
+    ASSERT_TRUE(read(full())) << messages;
+    EXPECT_EQ(getRouterGrid(), largestLength);
+    EXPECT_EQ(getRouterViaGrid(), largestLength);
+
+    newDesign(DesignType::Component);
+    ASSERT_TRUE(putDefaultPinNameOffset(largestLength));
+    ASSERT_TRUE(read(full(), DesignType::Component)) << messages;
+    EXPECT_EQ(getDefaultPinNameOffset(), largestLength);
 }
 
 TEST_F(Archive, NetsAloneAreChainsBetweenStubsWhoseDefinitionsAnotherDesignLends)
@@ -254,6 +288,10 @@ TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
          "range of a design", "DESIGNAREA"},
         {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (DESIGNORIGIN (PT -1 0))"), "range of a design",
          "DESIGNORIGIN"},
+        {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (DESIGNREF (PT 0 -1))"), "range of a design", "DESIGNREF"},
+        // One unit past the largest length, where no position of a design can lie.
+        {replaced(replaced(good, "(IMPERIAL)", "(METRIC HUNDREDTH MICRON)"), "(PT 2000 2500)", "(PT 2000 -2147483648)"),
+         "range of a design", "COPPER"},
         {replaced(good, "\"Thin\" 8", "\"Thin\" 500000"), "range of a design", "ROUTECODE"},
         {replaced(good, "(COMP R", "(NET B (PIN X R 2) (PIN Y R 1) (CONN X Y THIN)) (COMP R"), "already belongs",
          "CONN"},

@@ -252,6 +252,27 @@ TEST_F(Exchange, MergingAddsItemsAndConnectsStubsByName)
     EXPECT_EQ(countItems(ItemClass::Text), 2);
 }
 
+TEST_F(Exchange, AComponentMergedBeyondTheDesignAreaIsWiredToAStub)
+{
+    const Board board;
+    const Handle r1 = board.component("R1", {1000_thou, 1000_thou});
+    const Handle r2 = board.component("R2", {-500_thou, -200_thou});
+    const Handle tp =
+        board.component("TP1", board.inlineDefinition(1), {2000_thou, 1000_thou}, {.kind = ItemClass::TestPoint});
+    board.connect("SIG", Board::pin(r1, 1), Board::pin(r2, 0));
+    board.connect("SIG", Board::pin(r2, 1), Board::pin(tp, 0));
+    const auto pins = circuit();
+    exported([](DialogUser user) { user.check(box::testPoints, false); });
+    delNetItem(findNetName("SIG"));
+    ASSERT_TRUE(delSymbolItem(ItemClass::Component, r1) && delSymbolItem(ItemClass::Component, r2));
+
+    answerImport(Answer::no);
+    chooseCommand(ID_IMPORT);
+    EXPECT_EQ(circuit(), pins);
+    EXPECT_EQ(getItemOrigin(refTo(ItemClass::Component, findSymbolItem(ItemClass::Component, none, "R2"))),
+              (DsPoint{-500_thou, -200_thou}));
+}
+
 TEST_F(Exchange, OnlyBoardsComponentsAndDocumentationSymbolsAreArchivedWithoutQuestions)
 {
     const std::pair<DesignType, bool> cases[] = {{DesignType::Pcb, true},

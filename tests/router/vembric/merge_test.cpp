@@ -226,6 +226,28 @@ TEST_F(Merge, AFailureSaysSoAndLeavesTheDesign)
     }
 }
 
+TEST_F(Merge, ADesignThatCannotBeRebuiltIsRestoredAsItWas)
+{
+    // No tool makes a position one unit past the largest length, but the database keeps one, and no archive can
+    // carry it: the routes merge, and the design cannot be built again from them.
+    board.figure(board.topSilk, {std::numeric_limits<Length>::min(), 0, 0, 100_thou});
+    const auto outline = [] {
+        Shape shape;
+        EXPECT_TRUE(getItem(ItemClass::Figure, nextItem(ItemClass::Figure, none), shape));
+        return shape.points;
+    };
+    board.route("A", board.top, Board::pin(left, 0), Board::pin(right, 0));
+    saveAs(pathOf("my board.pcb"));
+    const auto before = copper();
+    const auto drawn = outline();
+    choose(ID_EXPORT_TO_ROUTER);
+    choose(ID_IMPORT_ROUTES, saying("range of a design"));
+    EXPECT_EQ(copper(), before);
+    EXPECT_EQ(outline(), drawn);
+    EXPECT_EQ(getDesignName(), pathOf("my board.pcb"));
+    EXPECT_FALSE(getDesignStatus().modified);
+}
+
 TEST_F(Merge, ARouteBelowTheDesignAreaComesBack)
 {
     board.route("A", board.top, Board::pin(left, 0), Board::pin(right, 0), {at(1000, -200), at(3000, -200)});
