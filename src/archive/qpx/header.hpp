@@ -39,8 +39,10 @@ enum class Reach {
 constexpr std::optional<Length> inDesignUnits(std::int64_t value, Length unit, Reach reach)
 {
     const std::int64_t scaled = value * unit;
-    const bool held = reach == Reach::design ? 0 <= scaled && scaled <= maxCoordinate : clampedLength(scaled) == scaled;
-    return held ? std::optional{static_cast<Length>(scaled)} : std::nullopt;
+    // An item lies as far as a position goes, the largest length on either side of 0.
+    const std::int64_t lowest = reach == Reach::design ? 0 : -largestLength;
+    const std::int64_t highest = reach == Reach::design ? maxCoordinate : largestLength;
+    return lowest <= scaled && scaled <= highest ? std::optional{static_cast<Length>(scaled)} : std::nullopt;
 }
 
 } // namespace torvane::qpx

@@ -6,11 +6,17 @@
 namespace torvane::qpxpcb {
 namespace {
 
+/// Kept apart from `scaled`, which every coordinate of an archive passes through, so that the compiler keeps that small.
+[[noreturn, gnu::cold, gnu::noinline]] void refuseOutOfRange(VosEntity form)
+{
+    refuse(form, loadString(str::outOfRange));
+}
+
 Length scaled(const Reader& in, VosEntity form, std::int64_t value, Reach reach)
 {
     const std::optional<Length> coordinate = inDesignUnits(value, in.unit, reach);
     if (!coordinate)
-        refuse(form, loadString(str::outOfRange));
+        refuseOutOfRange(form);
     return *coordinate;
 }
 
