@@ -14,6 +14,9 @@ namespace {
 bool copyDefaultSettings(const Library& library)
 {
     const ScratchDesign defaults{library.entryType()};
+    // Reading the defaults into a design of their own leaves the user's design as much its file's as it was, so that
+    // its next Save still asks before it replaces a file of its name that it was not read from.
+    const Finally keepFileState{[fromItsFile = filbo::isDesignFromItsFile()] { filbo::noteDesignFile(fromItsFile); }};
     if (!defaults || !filbo::openDefaults(library.entryType(), {}, filbo::Announce::no))
         return false;
     const DesignScope receiver{defaults.earlier};

@@ -63,6 +63,8 @@ bool writeCurrentDesignFile(const std::string& path);
 /// Records whether the design was just read from the file of its name or written to it, which Reload follows; until it
 /// has been, Save does not replace a file of that name unasked.
 void noteDesignFile(bool fromItsFile);
+/// What was last recorded, for a command that reads another design and must leave the user's as it was.
+bool isDesignFromItsFile();
 /// Makes the loose items of a single symbol its one definition.
 void tidySymdefs();
 /// Starts the automatic backups.

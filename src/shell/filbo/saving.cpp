@@ -96,6 +96,11 @@ void noteDesignFile(bool fromItsFile)
     sendEvent(EV_DESIGN_FILE_STATE, fromItsFile);
 }
 
+bool isDesignFromItsFile()
+{
+    return designFile.fromItsFile;
+}
+
 bool saveDesign()
 {
     const std::string name = getDesignName();

@@ -3,6 +3,7 @@
 
 #include "common/dyn/pcbqpx.hpp"
 #include "common/dyn/shelvo.hpp"
+#include "common/dyn/trandel.hpp"
 #include "common/settings/settings.hpp"
 #include "libraries/shelvo/ids.hpp"
 #include "libraries/transfer/ids.hpp"
@@ -135,6 +136,8 @@ TEST_F(Manager, OffersToCreateTheLibraryThenSavesAComponentAndLoadsItBack)
         EXPECT_EQ(drawing(), drawn);
         EXPECT_EQ(getSymAltName(), "5");
         EXPECT_FALSE(getDesignStatus().modified);
+        // The design has no file to be read back from.
+        EXPECT_FALSE(isCommandEnabled(ID_RELOAD));
         EXPECT_EQ(getDesignGrid(GridId::Working).xStep == 13_thou, from == DesignType::Component);
     }
 }
@@ -391,6 +394,25 @@ TEST_F(Manager, ACopyCanBeAddedBackWithItsSizes)
     Pin pin;
     ASSERT_TRUE(getPinItem(nextPinItem(none), pin));
     EXPECT_EQ(getAssPad(pin.padCode).width, 99_thou);
+}
+
+TEST_F(Manager, ACopyLeavesAnImportedDesignAskingBeforeItReplacesTheBoardOfItsName)
+{
+    // The archive's design is named sample.pcb, and a board of that name is already there.
+    ASSERT_TRUE(dynWriteCurrentDesignArchive(pathOf("sample.qpx"), false));
+    Board{}.component("R1", {});
+    ASSERT_TRUE(writeDesign(pathOf("sample.pcb")));
+    const std::string unrelated = readText(pathOf("sample.pcb"));
+    openFile(pathOf("sample.qpx"));
+    manage([&](DialogUser user) {
+        user.press(manager::selectAll);
+        expectFileDialog({pathOf("copy.qpx")});
+        user.press(manager::copy);
+    });
+    expectFileDialog({});
+    chooseCommand(ID_SAVE);
+    EXPECT_TRUE(readText(pathOf("sample.pcb")) == unrelated);
+    EXPECT_EQ(getDesignName(), pathOf("sample.pcb"));
 }
 
 TEST_F(Manager, ReportsTheSelectedEntries)

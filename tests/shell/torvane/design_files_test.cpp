@@ -592,6 +592,52 @@ TEST_F(ImportedDesign, WithNoBoardOfItsNameSaveWritesThereUnasked)
     EXPECT_EQ(getDesignName(), board);
 }
 
+TEST_F(ImportedDesign, ReloadIsOfferedOnlyForADesignReadFromItsFileOrWrittenThere)
+{
+    import(true);
+    const std::string other = pathOf("other.pcb");
+    const auto reopen = [this] { openFile(archive); };
+    // Each road in turn, from the state that the one before it left.
+    const std::pair<std::function<void()>, bool> roads[] = {
+        {[this] {
+             expectFileDialog({pathOf("copy.pcb")});
+             EXPECT_TRUE(filbo::saveNewDesignAs());
+         },
+         false},
+        {[&] {
+             expectFileDialog({other});
+             chooseCommand(ID_SAVE);
+         },
+         true},
+        {reopen, false},
+        {[] {
+             putDesignStatus({});
+             chooseCommand(ID_RECENT_1);
+         },
+         true},
+        {reopen, false},
+        {[] { startNewDesign(DesignType::Pcb); }, true},
+        {reopen, false},
+        // A damaged file leaves the untitled defaults design.
+        {[&] {
+             std::string bytes = readText(other);
+             bytes[bytes.size() / 2] ^= 1;
+             writeText("damaged.pcb", bytes);
+             putDesignStatus({});
+             expectFileDialog({pathOf("damaged.pcb")});
+             expectMessage(HasSubstr("damaged.pcb"));
+             chooseCommand(ID_OPEN);
+             EXPECT_EQ(getDesignName(), "");
+         },
+         true},
+    };
+    for (int row = 0; const auto& [road, offered] : roads) {
+        SCOPED_TRACE(row++);
+        road();
+        EXPECT_EQ(isCommandEnabled(ID_RELOAD), offered);
+    }
+}
+
 TEST_F(DesignFiles, SheetsAreAddedByNameAndChosen)
 {
     startNewDesign(DesignType::Schematic);
