@@ -6,7 +6,7 @@
 namespace torvane::qpxpcb {
 namespace {
 
-/// Kept apart from `scaled`, which every coordinate of an archive passes through, so that the compiler keeps that small.
+/// Apart from `scaled`, which every coordinate of an archive passes through, so that the compiler keeps that small.
 [[noreturn, gnu::cold, gnu::noinline]] void refuseOutOfRange(VosEntity form)
 {
     refuse(form, loadString(str::outOfRange));
