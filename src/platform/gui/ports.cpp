@@ -219,7 +219,8 @@ std::optional<std::size_t> Port::write(std::string_view bytes, int milliseconds)
     do {
         const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
         if (count < 0 && !isOnlyBusy()) {
-            fail(errno == EIO ? SystemError::writeFault : errorFromErrno(errno));
+            // A device that takes no more is a port that refuses the write: it holds no disc to free.
+            fail(errno == EIO || errno == ENOSPC ? SystemError::writeFault : errorFromErrno(errno));
             return std::nullopt;
         }
         written += std::max<ssize_t>(count, 0);

@@ -109,7 +109,7 @@ TEST_F(Sending, APortThatRefusesTheWriteOrItsSettingsIsNamedWithItsDevice)
         std::string device;
     } cases[] = {
         // The pen plotter's initialisation is the first write.
-        {"LPT1:", "", SystemError::discFull, "/dev/full (port LPT1:)"},
+        {"LPT1:", "", SystemError::writeFault, "/dev/full (port LPT1:)"},
         {"COM1:", "9600,q,8,1", SystemError::invalidParameter, std::string{ptsname(line)} + " (port COM1:)"},
         // The port is opened before its settings are read: a missing device is what the user is told of.
         {"LPT2:", "9600,q,8,1", SystemError::fileNotFound, missing + " (port LPT2:)"},
