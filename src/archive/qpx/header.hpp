@@ -39,7 +39,8 @@ enum class Reach {
 constexpr std::optional<Length> inDesignUnits(std::int64_t value, Length unit, Reach reach)
 {
     const std::int64_t scaled = value * unit;
-    // An item lies as far as a position goes, the largest length on either side of 0.
+    // The design range from 0; anything else as far as the database keeps a length, the largest on either side of 0,
+    // which is what `clampedLength` keeps.
     const std::int64_t lowest = reach == Reach::design ? 0 : -largestLength;
     const std::int64_t highest = reach == Reach::design ? maxCoordinate : largestLength;
     return lowest <= scaled && scaled <= highest ? std::optional{static_cast<Length>(scaled)} : std::nullopt;

@@ -6,7 +6,8 @@
 namespace torvane::qpxpcb {
 namespace {
 
-/// Apart from `scaled`, which every coordinate of an archive passes through, so that the compiler keeps that small.
+/// Kept out of `scaled`, which every coordinate and length of an archive passes through, so that it stays small enough
+/// to inline.
 [[noreturn, gnu::cold, gnu::noinline]] void refuseOutOfRange(VosEntity form)
 {
     refuse(form, loadString(str::outOfRange));

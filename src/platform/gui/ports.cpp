@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -111,6 +112,16 @@ bool await(int descriptor, short readiness, Clock::time_point deadline)
 bool isOnlyBusy()
 {
     return errno == EAGAIN || errno == EINTR;
+}
+
+/// Why the write that has just failed did. A device that takes no more, such as a printer out of paper, refuses the
+/// write: it holds no disc to free. A port may stand for a file, and then its disc is full.
+ErrorCode writeError(int descriptor)
+{
+    const int number = errno;
+    struct stat status {};
+    const bool onDisc = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    return number == EIO || (number == ENOSPC && !onDisc) ? SystemError::writeFault : errorFromErrno(number);
 }
 
 } // namespace
@@ -219,8 +230,7 @@ std::optional<std::size_t> Port::write(std::string_view bytes, int milliseconds)
     do {
         const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
         if (count < 0 && !isOnlyBusy()) {
-            // A device that takes no more is a port that refuses the write: it holds no disc to free.
-            fail(errno == EIO || errno == ENOSPC ? SystemError::writeFault : errorFromErrno(errno));
+            fail(writeError(descriptor));
             return std::nullopt;
         }
         written += std::max<ssize_t>(count, 0);

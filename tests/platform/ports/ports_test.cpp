@@ -72,6 +72,25 @@ TEST_F(Plotter, ThatIsUnpluggedFailsAWrite)
     EXPECT_EQ(getLastError(), SystemError::writeFault);
 }
 
+TEST(PortThatTakesNoMore, FailsTheWriteOfADeviceAndFindsTheDiscOfAFileFull)
+{
+    // A device, like a printer out of paper, holds no disc to free; a file that a port stands for does.
+    const SmallDiscFolder disc{"disc"};
+    std::vector<std::pair<std::string, ErrorCode>> cases = {{"/dev/full", SystemError::writeFault}};
+    if (!disc.path.empty())
+        cases.emplace_back(writeText("disc/plot.prn", ""), SystemError::discFull);
+    for (const auto& [device, code] : cases) {
+        putTorvaneProfileStringWithSection("PortDevices", "LPT1", device);
+        Port port{"LPT1", PortAccess::write};
+        ASSERT_TRUE(port) << device;
+        EXPECT_EQ(port.write(std::string(2 * SmallDiscFolder::room, 'x'), 1000), std::nullopt) << device;
+        EXPECT_EQ(getLastError(), code) << device;
+        EXPECT_EQ(getLastErrorFile(), device + " (port LPT1)");
+    }
+    if (disc.path.empty())
+        GTEST_SKIP() << "No file system can be mounted here, so only the device was tried";
+}
+
 TEST_F(Plotter, NamesItselfAndItsDeviceInEveryFailure)
 {
     const std::string named = std::string{ptsname(plotter)} + " (port COM1)";

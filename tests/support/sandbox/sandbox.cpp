@@ -88,18 +88,37 @@ WithoutRootRights::~WithoutRootRights()
     chmod(pathOf("").c_str(), 0700);
 }
 
-// Each test has a process of its own, and so the mount is seen by nobody else and goes with the process at the latest.
-ReadOnlyFolder::ReadOnlyFolder(std::string_view name)
+namespace {
+
+/// Makes the folder and mounts a file system of the test's own on it; gives its path, or none where the system lets
+/// a test mount nothing. Each test has a process of its own, and so the mount is seen by nobody else and goes with the
+/// process at the latest.
+std::string mountedFolder(std::string_view name, unsigned long flags, const std::string& options)
 {
     const std::string folder = pathOf(name);
     std::filesystem::create_directories(folder);
     const bool own = unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
     if (own && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-        mount("none", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) == 0)
-        path = folder;
+        mount("none", folder.c_str(), "tmpfs", flags, options.c_str()) == 0)
+        return folder;
+    return {};
 }
 
+} // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(std::string_view name) : path{mountedFolder(name, MS_RDONLY, "")} {}
+
 ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (!path.empty())
+        umount(path.c_str());
+}
+
+SmallDiscFolder::SmallDiscFolder(std::string_view name) : path{mountedFolder(name, 0, "size=" + std::to_string(room))}
+{
+}
+
+SmallDiscFolder::~SmallDiscFolder()
 {
     if (!path.empty())
         umount(path.c_str());

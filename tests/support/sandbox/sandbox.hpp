@@ -50,6 +50,16 @@ public:
     std::string path;
 };
 
+/// A new folder of the test's on a file system with room for `room` bytes of files, for as long as it lasts: a write
+/// beyond finds the disc full. Where the system lets a test mount nothing, `path` is empty.
+class SmallDiscFolder : Pinned {
+public:
+    static constexpr std::size_t room = 4096;
+    explicit SmallDiscFolder(std::string_view name);
+    ~SmallDiscFolder();
+    std::string path;
+};
+
 /// A random run's seed and its length (in antics, edits or steps): its own, unless TORVANE_RANDOM_SEED and
 /// TORVANE_RANDOM_ANTICS give others, for the long runs that are made by hand (under the sanitizers, say). Unset, every
 /// run keeps its own.
