@@ -4,8 +4,6 @@
 
 #include "archive/qpx/qpx.hpp"
 
-#include <optional>
-
 namespace torvane::qpx {
 
 enum class Category { none = 0, layout = 1, component = 2, docSymbol = 3, library = 4, parts = 5, colours = 6 };
@@ -35,15 +33,14 @@ enum class Reach {
             ///< database keeps a length; so every design that is written reads back whole
 };
 
-/// A coordinate or size of the archive in design units, or none where no design can hold it.
-constexpr std::optional<Length> inDesignUnits(std::int64_t value, Length unit, Reach reach)
+/// Whether a design can hold a coordinate or size of so many design units.
+constexpr bool isHeldByDesign(std::int64_t length, Reach reach)
 {
-    const std::int64_t scaled = value * unit;
     // The design range from 0; anything else as far as the database keeps a length, the largest on either side of 0,
     // which is what `clampedLength` keeps.
     const std::int64_t lowest = reach == Reach::design ? 0 : -largestLength;
     const std::int64_t highest = reach == Reach::design ? maxCoordinate : largestLength;
-    return lowest <= scaled && scaled <= highest ? std::optional{static_cast<Length>(scaled)} : std::nullopt;
+    return lowest <= length && length <= highest;
 }
 
 } // namespace torvane::qpx

@@ -13,12 +13,13 @@ namespace {
     refuse(form, loadString(str::outOfRange));
 }
 
-Length scaled(const Reader& in, VosEntity form, std::int64_t value, Reach reach)
+template <Reach reach>
+Length scaled(const Reader& in, VosEntity form, std::int64_t value)
 {
-    const std::optional<Length> coordinate = inDesignUnits(value, in.unit, reach);
-    if (!coordinate)
+    const std::int64_t length = value * in.unit;
+    if (!isHeldByDesign(length, reach))
         refuseOutOfRange(form);
-    return *coordinate;
+    return static_cast<Length>(length);
 }
 
 Word referenceTo(AssignmentKind kind)
@@ -90,12 +91,16 @@ Code codeOf(Reader& in, VosEntity form, AssignmentKind kind)
 
 Length lengthOf(const Reader& in, VosEntity form, Term item, Reach reach)
 {
-    return scaled(in, form, getInteger(form, item), reach);
+    const std::int32_t value = getInteger(form, item);
+    return reach == Reach::item ? scaled<Reach::item>(in, form, value) : scaled<Reach::design>(in, form, value);
 }
 
 DsPoint scaled(const Reader& in, VosEntity form, DsPoint point, Reach reach)
 {
-    return {scaled(in, form, point.x, reach), scaled(in, form, point.y, reach)};
+    // The reach is told once for both coordinates, so that each is held to bounds that the compiler knows.
+    if (reach == Reach::item)
+        return {scaled<Reach::item>(in, form, point.x), scaled<Reach::item>(in, form, point.y)};
+    return {scaled<Reach::design>(in, form, point.x), scaled<Reach::design>(in, form, point.y)};
 }
 
 DsPoint pointOf(const Reader& in, VosEntity form, Reach reach, Term item)
