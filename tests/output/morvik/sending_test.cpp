@@ -138,6 +138,9 @@ TEST_F(Sending, APortKeepsItsSettingsAndGivesWhatArrivedInTime)
     EXPECT_FALSE(readPort(*port, 4, bytes));
     EXPECT_EQ(getLastError(), SystemError::timeOut);
     EXPECT_EQ(bytes, "abc");
+    // Closing no port is no failure of a port, and the read's reason stays.
+    EXPECT_EQ(closePort(nullptr), SystemError::invalidHandle);
+    EXPECT_EQ(getLastError(), SystemError::timeOut);
 }
 
 TEST_F(Sending, TheSpoolerSpeaksToAHoustonPlotter)
