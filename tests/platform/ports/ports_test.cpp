@@ -77,7 +77,7 @@ TEST(PortThatTakesNoMore, FailsTheWriteOfADeviceAndFindsTheDiscOfAFileFull)
 {
     // A device, like a printer out of paper, holds no disc to free; a file that a port stands for does.
     const SmallDiscFolder disc{"disc"};
-    std::vector<std::pair<std::string, ErrorCode>> cases = {{"/dev/full", SystemError::writeFault}};
+    std::vector<std::pair<std::string, ErrorCode>> cases = {{ownDevice("/dev/full"), SystemError::writeFault}};
     if (!disc.path.empty())
         cases.emplace_back(writeText("disc/plot.prn", ""), SystemError::discFull);
     // The file system rounds its room up to whole pages, which are larger on some machines.
