@@ -289,6 +289,8 @@ TEST_F(Archive, AFaultIsToldWithItsPlaceAndLeavesTheDesignEmpty)
         {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (DESIGNORIGIN (PT -1 0))"), "range of a design",
          "DESIGNORIGIN"},
         {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (DESIGNREF (PT 0 -1))"), "range of a design", "DESIGNREF"},
+        // A router grid is read as far as a length is kept, but a length of an archive is never negative.
+        {replaced(good, "(BARLINEGAP 20)", "(BARLINEGAP 20) (TRACKGRID -1)"), "at least 0", "TRACKGRID"},
         // One unit past the largest length, where no position of a design can lie.
         {replaced(replaced(good, "(IMPERIAL)", "(METRIC HUNDREDTH MICRON)"), "(PT 2000 2500)", "(PT 2000 -2147483648)"),
          "range of a design", "COPPER"},

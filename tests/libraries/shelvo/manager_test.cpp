@@ -409,6 +409,7 @@ TEST_F(Manager, ACopyLeavesAnImportedDesignAskingBeforeItReplacesTheBoardOfItsNa
         expectFileDialog({pathOf("copy.qpx")});
         user.press(manager::copy);
     });
+    EXPECT_FALSE(isCommandEnabled(ID_RELOAD));
     expectFileDialog({});
     chooseCommand(ID_SAVE);
     EXPECT_TRUE(readText(pathOf("sample.pcb")) == unrelated);

@@ -190,8 +190,9 @@ TEST_F(OutputDialogs, APlotSentToThePortSaysWhenItFailedAndLeavesNoFileToSendAga
     };
     const std::string earlier = writeText("earlier.SPL", "U");
     const std::string port = "/nowhere (port COM1:)";
+    const std::string null = ownDevice("/dev/null");
     for (const auto& [device, windowsNT, message] :
-         {Case{"/dev/null", true, ""}, Case{"/nowhere", true, getErrorString(SystemError::fileNotFound)},
+         {Case{null.c_str(), true, ""}, Case{"/nowhere", true, getErrorString(SystemError::fileNotFound)},
           Case{"/nowhere", false, formatString(str::portFailed, port)}}) {
         putTorvaneProfileStringWithSection("PortDevices", "COM1:", device);
         putTorvaneProfileIntWithSection("System", "WindowsNT", windowsNT);

@@ -99,7 +99,8 @@ TEST_F(Sending, SilenceTimesOutNamingThePortAndItsDevice)
 
 TEST_F(Sending, APortThatRefusesTheWriteOrItsSettingsIsNamedWithItsDevice)
 {
-    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", "/dev/full");
+    const std::string full = ownDevice("/dev/full");
+    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", full);
     const std::string missing = pathOf("lp1");
     putTorvaneProfileStringWithSection("PortDevices", "LPT2:", missing);
     const struct {
@@ -109,7 +110,7 @@ TEST_F(Sending, APortThatRefusesTheWriteOrItsSettingsIsNamedWithItsDevice)
         std::string device;
     } cases[] = {
         // The pen plotter's initialisation is the first write.
-        {"LPT1:", "", SystemError::writeFault, "/dev/full (port LPT1:)"},
+        {"LPT1:", "", SystemError::writeFault, full + " (port LPT1:)"},
         {"COM1:", "9600,q,8,1", SystemError::invalidParameter, std::string{ptsname(line)} + " (port COM1:)"},
         // The port is opened before its settings are read: a missing device is what the user is told of.
         {"LPT2:", "9600,q,8,1", SystemError::fileNotFound, missing + " (port LPT2:)"},
@@ -138,6 +139,9 @@ TEST_F(Sending, APortKeepsItsSettingsAndGivesWhatArrivedInTime)
     EXPECT_FALSE(readPort(*port, 4, bytes));
     EXPECT_EQ(getLastError(), SystemError::timeOut);
     EXPECT_EQ(bytes, "abc");
+    // Closing no port is no failure of a port, and the read's reason stays.
+    EXPECT_EQ(closePort(nullptr), SystemError::invalidHandle);
+    EXPECT_EQ(getLastError(), SystemError::timeOut);
 }
 
 TEST_F(Sending, TheSpoolerSpeaksToAHoustonPlotter)
@@ -179,7 +183,7 @@ TEST_F(Sending, TheSpoolerStopsAtTheFirstQuestionThatThePlotterLeavesUnanswered)
 TEST_F(Sending, TheSpoolerShowsASetUpThatThePortDidNotTakeAndGoesOn)
 {
     // A port that takes nothing: the initialisation fails, and so does the plot after it.
-    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", "/dev/full");
+    putTorvaneProfileStringWithSection("PortDevices", "LPT1:", ownDevice("/dev/full"));
     expectMessage("Write Port Error");
     expectMessage("Write Port Error");
     EXPECT_EQ(runSpooler({pathOf("my plots/a.SPL"), "LPT1:", "-HP"}), SpoolResult::sendFailed);

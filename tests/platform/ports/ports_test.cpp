@@ -5,6 +5,7 @@
 #include "support/sandbox/sandbox.hpp"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace torvane::test {
@@ -76,14 +77,17 @@ TEST(PortThatTakesNoMore, FailsTheWriteOfADeviceAndFindsTheDiscOfAFileFull)
 {
     // A device, like a printer out of paper, holds no disc to free; a file that a port stands for does.
     const SmallDiscFolder disc{"disc"};
-    std::vector<std::pair<std::string, ErrorCode>> cases = {{"/dev/full", SystemError::writeFault}};
+    std::vector<std::pair<std::string, ErrorCode>> cases = {{ownDevice("/dev/full"), SystemError::writeFault}};
     if (!disc.path.empty())
         cases.emplace_back(writeText("disc/plot.prn", ""), SystemError::discFull);
+    // The file system rounds its room up to whole pages, which are larger on some machines.
+    const std::size_t beyond =
+        2 * (disc.path.empty() ? SmallDiscFolder::room : std::filesystem::space(disc.path).capacity);
     for (const auto& [device, code] : cases) {
         putTorvaneProfileStringWithSection("PortDevices", "LPT1", device);
         Port port{"LPT1", PortAccess::write};
         ASSERT_TRUE(port) << device;
-        EXPECT_EQ(port.write(std::string(2 * SmallDiscFolder::room, 'x'), 1000), std::nullopt) << device;
+        EXPECT_EQ(port.write(std::string(beyond, 'x'), 1000), std::nullopt) << device;
         EXPECT_EQ(getLastError(), code) << device;
         EXPECT_EQ(getLastErrorFile(), device + " (port LPT1)");
     }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -44,6 +45,21 @@ std::string writeText(std::string_view name, std::string_view content)
     std::filesystem::create_directories(path.parent_path());
     std::ofstream{path, std::ios::binary} << content;
     return path;
+}
+
+std::string ownDevice(const std::string& device)
+{
+    struct stat system {};
+    const std::string own = pathOf(std::filesystem::path{device}.filename().string());
+    if (stat(device.c_str(), &system) != 0 || !S_ISCHR(system.st_mode) ||
+        (!std::filesystem::exists(own) && mknod(own.c_str(), S_IFCHR | 0666, system.st_rdev) != 0))
+        return device;
+    // A file system that opens no device may still let one be made.
+    const int descriptor = open(own.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return device;
+    close(descriptor);
+    return own;
 }
 
 std::string readText(const std::string& path)

@@ -26,6 +26,11 @@ std::string writeText(std::string_view name, std::string_view content);
 /// The bytes of a file; a missing one fails the test.
 std::string readText(const std::string& path);
 
+/// A device of the test's folder that acts as the system's `device`, such as /dev/full: a port takes its device for
+/// itself, and the system's is there for every other test and program at once. Where the system lets a test make no
+/// device, the system's.
+std::string ownDevice(const std::string& device);
+
 /// While it lasts, a write that would take any file beyond this size fails as on a full disc.
 class FullDisc : Pinned {
 public:
