@@ -29,15 +29,15 @@ Length getQPXunit(VosEntity header);
 enum class Reach {
     design, ///< the design area, origin and reference, and the sizes of codes, spacings and the design's grids, which
             ///< lie in the design range
-    item,   ///< the place of anything else, and the router grids and the pin-name offset, which lie wherever the
-            ///< database keeps a length; so every design that is written reads back whole
+    item,   ///< the place of anything else, and the router grids and the pin-name offset, which reach the largest
+            ///< length on either side of 0, as every tool keeps them; so every design that is written reads back whole
 };
 
 /// Whether a design can hold a coordinate or size of so many design units.
 constexpr bool isHeldByDesign(std::int64_t length, Reach reach)
 {
-    // The design range from 0; anything else as far as the database keeps a length, the largest on either side of 0,
-    // which is what `clampedLength` keeps.
+    // The design range from 0; anything else the largest length on either side of 0, which is what `clampedLength`
+    // keeps.
     const std::int64_t lowest = reach == Reach::design ? 0 : -largestLength;
     const std::int64_t highest = reach == Reach::design ? maxCoordinate : largestLength;
     return lowest <= length && length <= highest;
