@@ -165,7 +165,9 @@ TEST_F(Manager, ALoadWhoseColoursCannotBeCarriedOverIsReportedAndGoesOn)
     manage([&](DialogUser user) {
         user.choose(manager::entries, "SIP");
         expectMessage(HasSubstr("full"));
-        const FullDisc full{colours - 1};
+        // The load writes the colours again with a time stamp of its own, whose month, day, hour, minute and second
+        // may each have lost a digit since.
+        const FullDisc full{colours - 6};
         user.press(manager::load);
         EXPECT_FALSE(user.isOpen());
     });
